@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// Each command takes the arguments after its name and returns the exit status.
+int RunSolve(const std::vector<std::string>& args);
+int RunAmortize(const std::vector<std::string>& args);
+int RunBiweekly(const std::vector<std::string>& args);
+int RunRefinance(const std::vector<std::string>& args);
+int RunPayoff(const std::vector<std::string>& args);
+
+// The usage text of the whole program.
+const char* UsageText();
+
+} // namespace cli

@@ -1,0 +1,140 @@
+#include "solve_command.h"
+
+#include <iostream>
+
+#include "commands.h"
+#include "core/fault.h"
+#include "json.h"
+#include "options.h"
+
+namespace cli {
+
+namespace {
+
+// The new-mortgage window's boxes as plain texts, for a Compute without a window.
+class BoxesView : public core::NewMortgageView {
+public:
+    BoxesView(std::array<std::string, 5>& boxes, std::string& message)
+        : boxes_(boxes), message_(message) {}
+
+    std::string BoxText(int box) const override { return boxes_.at(box - 1); }
+    void SetBoxText(int box, const std::string& text) override { boxes_.at(box - 1) = text; }
+    void SetBoxColour(int, core::TColor) override {}
+    void EnableButton(int) override {}
+    void ShowError(const std::string& message) override { message_ = message; }
+
+private:
+    std::array<std::string, 5>& boxes_;
+    std::string& message_;
+};
+
+constexpr const char* kBoxLabels[5] = {"Payment per Period", "Amount of Mortgage",
+                                       "Interest Rate per Year", "Life of Mortgage (years)",
+                                       "Sum of all Payments"};
+
+void PrintSummary(const SolveRun& run) {
+    if (run.fault) {
+        std::cerr << *run.fault << "\n";
+        return;
+    }
+    if (!run.message.empty()) {
+        std::cerr << run.message << "\n";
+        return;
+    }
+    for (int i = 0; i < 5; ++i) {
+        std::cout << kBoxLabels[i] << std::string(26 - std::string(kBoxLabels[i]).size(), ' ')
+                  << (i == 0 || i == 1 || i == 4 ? "$" : " ") << run.boxes[i]
+                  << (i == 2 ? " %" : "") << "\n";
+    }
+}
+
+} // namespace
+
+std::optional<core::Unknown> UnknownNamed(const std::string& name) {
+    if (name == "payment") {
+        return core::Unknown::Payment;
+    }
+    if (name == "amount") {
+        return core::Unknown::Amount;
+    }
+    if (name == "rate") {
+        return core::Unknown::Rate;
+    }
+    if (name == "life") {
+        return core::Unknown::Life;
+    }
+    return std::nullopt;
+}
+
+SolveRun RunSolveCase(const SolveCase& input) {
+    SolveRun run;
+    run.boxes = input.boxes;
+    BoxesView view(run.boxes, run.message);
+    core::RateSearchCells search;
+    try {
+        run.outcome = core::SolveNewMortgage(input.unknown, view, run.loan, run.cells, search);
+    } catch (const core::Fault& fault) {
+        run.fault = core::FaultBoxText(fault);
+    }
+    return run;
+}
+
+int SolveExitStatus(const SolveRun& run) {
+    if (run.fault) {
+        return kExitFault;
+    }
+    return run.outcome.result == core::SolveResult::Solved ? kExitOk : kExitRejected;
+}
+
+std::string SolveJson(const SolveRun& run) {
+    JsonObject json;
+    if (run.fault) {
+        json.string("fault", *run.fault);
+    } else if (run.outcome.result == core::SolveResult::Rejected) {
+        json.string("message", run.message).number("code", run.cells.ErrorCode);
+    } else if (run.outcome.result == core::SolveResult::RateNotFound) {
+        json.string("message", run.message).number("iterations", run.outcome.iterations);
+    }
+    JsonObject boxes;
+    for (int i = 0; i < 5; ++i) {
+        boxes.string("Edit" + std::to_string(i + 1), run.boxes[i]);
+    }
+    json.raw("boxes", boxes.str());
+    json.raw("values", JsonObject()
+                           .value("Payment", run.loan.Payment)
+                           .value("Amount", run.loan.Amount)
+                           .value("Rate", run.loan.Rate)
+                           .value("Life", run.loan.Life)
+                           .value("SumOfPayments", run.loan.SumOfPayments)
+                           .str());
+    if (run.outcome.result == core::SolveResult::Solved &&
+        run.outcome.iterations > 0) {
+        json.number("iterations", run.outcome.iterations);
+    }
+    return json.str();
+}
+
+int RunSolve(const std::vector<std::string>& args) {
+    const Options options(args, {"find", "payment", "amount", "rate", "life"}, {"json"});
+    const auto find = options.value("find");
+    if (!find) {
+        throw UsageError("solve needs --find payment|amount|rate|life");
+    }
+    const auto unknown = UnknownNamed(*find);
+    if (!unknown) {
+        throw UsageError("--find takes payment, amount, rate or life");
+    }
+    SolveCase input;
+    input.unknown = *unknown;
+    input.boxes = {options.valueOr("payment", ""), options.valueOr("amount", ""),
+                   options.valueOr("rate", ""), options.valueOr("life", ""), ""};
+    const SolveRun run = RunSolveCase(input);
+    if (options.flag("json")) {
+        std::cout << SolveJson(run) << "\n";
+    } else {
+        PrintSummary(run);
+    }
+    return SolveExitStatus(run);
+}
+
+} // namespace cli

@@ -1,0 +1,12 @@
+#include "loan.h"
+
+#include "number_to_text.h"
+
+namespace core {
+
+const std::string& ToBox(WorkCells& cells, Real48 value) {
+    cells.NumText = BoxText(value);
+    return cells.NumText;
+}
+
+} // namespace core

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "colours.h"
+#include "loan.h"
+#include "real48.h"
+
+namespace core {
+
+// The quantity to find, chosen by RadioButton1 to RadioButton4 of the new-mortgage window.
+enum class Unknown { None, Payment, Amount, Rate, Life };
+
+// What the solver needs of the new-mortgage window. Boxes and buttons are numbered as the
+// window's controls: box 1 is Edit1 (payment), 2 Edit2 (amount), 3 Edit3 (rate), 4 Edit4
+// (life), 5 Edit5 (sum of payments); the result buttons are Button1, Button5 and Button6.
+class NewMortgageView {
+public:
+    virtual ~NewMortgageView() = default;
+    virtual std::string BoxText(int box) const = 0;
+    virtual void SetBoxText(int box, const std::string& text) = 0;
+    virtual void SetBoxColour(int box, TColor colour) = 0;
+    virtual void EnableButton(int button) = 0;
+    virtual void ShowError(const std::string& message) = 0;
+};
+
+// The rate search's own cells; they keep their last values between runs.
+struct RateSearchCells {
+    Real48 PrevRate; // the previous trial monthly rate, a plain fraction
+    Real48 GapUp;    // the search function at PrevRate + 0.001
+    Real48 GapDown;  // the search function at PrevRate - 0.001
+};
+
+enum class SolveResult { NothingSelected, Rejected, Solved, RateNotFound };
+
+struct SolveOutcome {
+    SolveResult result = SolveResult::NothingSelected;
+    int iterations = 0; // iterations of the rate search, when the rate was the unknown
+};
+
+// The most iterations the rate search runs before it gives up; a loan settles in 2 to 12.
+inline constexpr int kRateSearchLimit = 1000;
+
+inline constexpr const char* kRateNotFoundMessage =
+    "The interest rate could not be found for these figures.";
+
+// Validates the three known boxes, solves for the unknown and writes the loan and all five
+// boxes back. A Fault from the arithmetic propagates to the caller's guard; a Compute that is
+// rejected, faults or finds no rate leaves `loan` as it was before it began.
+SolveOutcome SolveNewMortgage(Unknown unknown, NewMortgageView& view, Loan& loan,
+                              WorkCells& cells, RateSearchCells& search);
+
+} // namespace core

@@ -1,0 +1,138 @@
+#include "number_to_text.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+namespace core {
+
+namespace {
+
+constexpr std::uint64_t kEighteenDigits = 1000000000000000000ULL; // 10^18
+
+// 10^n in extended; exact up to 10^27.
+Extended PowerOfTen(int n) {
+    Extended result = 1;
+    for (int i = 0; i < n; ++i) {
+        result *= 10;
+    }
+    return result;
+}
+
+// The magnitude as an 18-digit whole number `digits` and the decimal exponent of its first
+// digit: magnitude ~ digits * 10^(exponent10 - 17). The scaling runs in extended precision and
+// the result is rounded to nearest, ties to even.
+void EighteenDigits(Extended magnitude, std::uint64_t& digits, int& exponent10) {
+    exponent10 = static_cast<int>(std::floor(std::log10(magnitude)));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int shift = 17 - exponent10;
+        const Extended scaled =
+            shift >= 0 ? magnitude * PowerOfTen(shift) : magnitude / PowerOfTen(-shift);
+        const Extended whole = std::nearbyint(scaled);
+        if (whole >= static_cast<Extended>(kEighteenDigits)) {
+            ++exponent10;
+            continue;
+        }
+        if (whole < static_cast<Extended>(kEighteenDigits / 10)) {
+            --exponent10;
+            continue;
+        }
+        digits = static_cast<std::uint64_t>(whole);
+        return;
+    }
+    digits = static_cast<std::uint64_t>(std::nearbyint(
+        17 - exponent10 >= 0 ? magnitude * PowerOfTen(17 - exponent10)
+                             : magnitude / PowerOfTen(exponent10 - 17)));
+}
+
+std::string Pad(std::string text, int width) {
+    if (static_cast<int>(text.size()) < width) {
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+    }
+    return text;
+}
+
+// Values of 10^36 and more are written in exponent notation, 15 significant digits.
+std::string ExponentText(Extended value, int width) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14LE", value);
+    return Pad(buffer, width);
+}
+
+} // namespace
+
+std::string NumberToText(Extended value, int width, int decimals) {
+    if (decimals < 0) {
+        decimals = 0;
+    }
+    if (decimals > 18) {
+        decimals = 18;
+    }
+    const bool negative = std::signbit(value) && value != 0;
+    const Extended magnitude = negative ? -value : value;
+    if (magnitude >= 1e36L) {
+        return ExponentText(value, width);
+    }
+
+    // The digits before and after the point, in a buffer wide enough for 36 integer digits
+    // and 18 decimals.
+    std::string integerPart = "0";
+    std::string fractionPart(static_cast<std::size_t>(decimals), '0');
+    if (magnitude != 0) {
+        std::uint64_t digits = 0;
+        int exponent10 = 0;
+        EighteenDigits(magnitude, digits, exponent10);
+        std::string all = std::to_string(digits); // 18 characters
+        // Place the digits on a grid: position k holds the digit of 10^(exponent10 - k).
+        // Integer digits exist for exponents >= 0; keep `decimals` fraction digits and look at
+        // the next one to round half up.
+        const int integerDigits = exponent10 >= 0 ? exponent10 + 1 : 0;
+        const int leadingZeros = exponent10 >= 0 ? 0 : -exponent10 - 1; // zeros after the point
+        std::string grid; // integer digits followed by fraction digits
+        if (integerDigits > 0) {
+            grid = all;
+            if (static_cast<int>(grid.size()) < integerDigits) {
+                grid.append(static_cast<std::size_t>(integerDigits) - grid.size(), '0');
+            }
+        } else {
+            grid = std::string(static_cast<std::size_t>(leadingZeros), '0') + all;
+        }
+        const std::size_t kept = static_cast<std::size_t>(integerDigits + decimals);
+        bool roundUp = false;
+        if (grid.size() > kept) {
+            roundUp = grid[kept] >= '5';
+            grid.resize(kept);
+        } else {
+            grid.append(kept - grid.size(), '0');
+        }
+        if (roundUp) {
+            int i = static_cast<int>(grid.size()) - 1;
+            while (i >= 0 && grid[static_cast<std::size_t>(i)] == '9') {
+                grid[static_cast<std::size_t>(i)] = '0';
+                --i;
+            }
+            if (i >= 0) {
+                ++grid[static_cast<std::size_t>(i)];
+            } else {
+                grid.insert(grid.begin(), '1');
+            }
+        }
+        const std::size_t integerLength = grid.size() - static_cast<std::size_t>(decimals);
+        integerPart = grid.substr(0, integerLength);
+        fractionPart = grid.substr(integerLength);
+        const std::size_t firstNonZero = integerPart.find_first_not_of('0');
+        integerPart =
+            firstNonZero == std::string::npos ? "0" : integerPart.substr(firstNonZero);
+    }
+    std::string text = negative ? "-" : "";
+    text += integerPart;
+    if (decimals > 0) {
+        text += '.';
+        text += fractionPart;
+    }
+    return Pad(text, width);
+}
+
+std::string BoxText(Extended value) { return NumberToText(value, 10, 2).substr(0, 20); }
+
+} // namespace core

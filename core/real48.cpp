@@ -1,0 +1,44 @@
+#include "real48.h"
+
+#include <cmath>
+
+#include "fault.h"
+
+namespace core {
+
+Extended RoundToReal48(Extended value) {
+    if (value == 0) {
+        return 0;
+    }
+    if (std::isnan(value)) {
+        throw Fault(FaultKind::InvalidOperation);
+    }
+    if (std::isinf(value)) {
+        throw Fault(FaultKind::Overflow);
+    }
+    const bool negative = value < 0;
+    int exponent2 = 0;
+    // frexp gives 0.5 <= f < 1; the stored form counts the exponent of 1 <= m < 2.
+    const Extended fraction = std::frexp(negative ? -value : value, &exponent2);
+    int e = exponent2 - 1;
+    if (e <= -129) {
+        return 0;
+    }
+    if (e >= 127) {
+        throw Fault(FaultKind::Overflow);
+    }
+    // 40 significant bits as a whole number in [2^39, 2^40); the first dropped bit decides,
+    // and a tie goes away from zero. The addition of one half is exact at this magnitude.
+    Extended significand = std::floor(std::ldexp(fraction, 40) + 0.5L);
+    if (significand == 0x1p40L) {
+        significand = 0x1p39L;
+        ++e;
+        if (e > 126) {
+            throw Fault(FaultKind::Overflow);
+        }
+    }
+    const Extended magnitude = std::ldexp(significand, e - 39);
+    return negative ? -magnitude : magnitude;
+}
+
+} // namespace core
