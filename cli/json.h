@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/extended.h"
+
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "core/extended.h"
 
 namespace cli {
 

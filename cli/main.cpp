@@ -1,9 +1,9 @@
+#include "commands.h"
+#include "options.h"
+
 #include <iostream>
 #include <string>
 #include <vector>
-
-#include "commands.h"
-#include "options.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

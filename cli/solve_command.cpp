@@ -1,11 +1,11 @@
 #include "solve_command.h"
 
-#include <iostream>
-
 #include "commands.h"
 #include "core/fault.h"
 #include "json.h"
 #include "options.h"
+
+#include <iostream>
 
 namespace cli {
 
@@ -49,6 +49,14 @@ void PrintSummary(const SolveRun& run) {
 }
 
 } // namespace
+
+const char* SolveUsage() {
+    return R"(  solve --find payment|amount|rate|life [--payment TEXT] [--amount TEXT]
+        [--rate TEXT] [--life TEXT] [--json]
+      One Compute of the new-mortgage window on a fresh start-up; the unknown's
+      option may be omitted.
+)";
+}
 
 std::optional<core::Unknown> UnknownNamed(const std::string& name) {
     if (name == "payment") {
@@ -107,8 +115,7 @@ std::string SolveJson(const SolveRun& run) {
                            .value("Life", run.loan.Life)
                            .value("SumOfPayments", run.loan.SumOfPayments)
                            .str());
-    if (run.outcome.result == core::SolveResult::Solved &&
-        run.outcome.iterations > 0) {
+    if (run.outcome.result == core::SolveResult::Solved && run.outcome.iterations > 0) {
         json.number("iterations", run.outcome.iterations);
     }
     return json.str();

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/loan.h"
+#include "core/new_mortgage_solver.h"
+
 #include <array>
 #include <optional>
 #include <string>
-
-#include "core/loan.h"
-#include "core/new_mortgage_solver.h"
 
 namespace cli {
 
@@ -20,7 +20,7 @@ struct SolveRun {
     std::array<std::string, 5> boxes; // Edit1..Edit5 after the Compute
     core::Loan loan;
     core::WorkCells cells;
-    std::string message;             // the error box's text, when one was shown
+    std::string message;              // the error box's text, when one was shown
     std::optional<std::string> fault; // the fault box's text, when a fault stopped it
 };
 

@@ -1,9 +1,9 @@
 #include "arithmetic.h"
 
+#include "fault.h"
+
 #include <cmath>
 #include <limits>
-
-#include "fault.h"
 
 namespace core {
 
@@ -35,7 +35,9 @@ Extended Ln(Extended value) {
     return std::log(value);
 }
 
-Extended Exp(Extended value) { return CheckRange(std::exp(value)); }
+Extended Exp(Extended value) {
+    return CheckRange(std::exp(value));
+}
 
 Real48 Power(Real48 base, Real48 exponent) {
     const Extended logarithm = base.value() == 1 ? 0 : Ln(base);
@@ -66,6 +68,8 @@ std::int16_t Increment16(std::int16_t counter) {
     return static_cast<std::int16_t>(counter + 1);
 }
 
-std::int16_t CountOf(Extended value) { return ToInt16(Trunc(value)); }
+std::int16_t CountOf(Extended value) {
+    return ToInt16(Trunc(value));
+}
 
 } // namespace core

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "extended.h"
 #include "real48.h"
+
+#include <cstdint>
 
 namespace core {
 

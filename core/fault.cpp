@@ -18,6 +18,8 @@ const char* Fault::what() const noexcept {
     return "Invalid floating point operation";
 }
 
-std::string FaultBoxText(const Fault& fault) { return std::string(fault.what()) + "."; }
+std::string FaultBoxText(const Fault& fault) {
+    return std::string(fault.what()) + ".";
+}
 
 } // namespace core

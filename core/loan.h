@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "real48.h"
+
+#include <string>
 
 namespace core {
 

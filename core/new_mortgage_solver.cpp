@@ -1,10 +1,10 @@
 #include "new_mortgage_solver.h"
 
-#include <cmath>
-
 #include "arithmetic.h"
 #include "fault.h"
 #include "text_to_number.h"
+
+#include <cmath>
 
 namespace core {
 
@@ -76,8 +76,8 @@ void ReadKnownBoxes(Unknown unknown, NewMortgageView& view, Loan& loan, WorkCell
 // (1 + i)^n as the payment and amount formulas need it: x, n and p are Real48 values, while
 // the monthly rate i stays in extended (it can differ from x - 1 in its last bits).
 struct Annuity {
-    Extended D;   // 1 - 1 / p
-    Extended i;   // the monthly rate
+    Extended D; // 1 - 1 / p
+    Extended i; // the monthly rate
 };
 
 Annuity AnnuityOf(const Loan& loan) {
@@ -137,8 +137,8 @@ void ShowResults(NewMortgageView& view, Loan& loan, WorkCells& cells) {
 
 } // namespace
 
-SolveOutcome SolveNewMortgage(Unknown unknown, NewMortgageView& view, Loan& loan,
-                              WorkCells& cells, RateSearchCells& search) {
+SolveOutcome SolveNewMortgage(Unknown unknown, NewMortgageView& view, Loan& loan, WorkCells& cells,
+                              RateSearchCells& search) {
     SolveOutcome outcome;
     if (unknown == Unknown::None) {
         return outcome;

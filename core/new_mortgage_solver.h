@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "colours.h"
 #include "loan.h"
 #include "real48.h"
+
+#include <string>
 
 namespace core {
 
@@ -47,7 +47,7 @@ inline constexpr const char* kRateNotFoundMessage =
 // Validates the three known boxes, solves for the unknown and writes the loan and all five
 // boxes back. A Fault from the arithmetic propagates to the caller's guard; a Compute that is
 // rejected, faults or finds no rate leaves `loan` as it was before it began.
-SolveOutcome SolveNewMortgage(Unknown unknown, NewMortgageView& view, Loan& loan,
-                              WorkCells& cells, RateSearchCells& search);
+SolveOutcome SolveNewMortgage(Unknown unknown, NewMortgageView& view, Loan& loan, WorkCells& cells,
+                              RateSearchCells& search);
 
 } // namespace core

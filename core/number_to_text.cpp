@@ -40,9 +40,9 @@ void EighteenDigits(Extended magnitude, std::uint64_t& digits, int& exponent10) 
         digits = static_cast<std::uint64_t>(whole);
         return;
     }
-    digits = static_cast<std::uint64_t>(std::nearbyint(
-        17 - exponent10 >= 0 ? magnitude * PowerOfTen(17 - exponent10)
-                             : magnitude / PowerOfTen(exponent10 - 17)));
+    digits = static_cast<std::uint64_t>(
+        std::nearbyint(17 - exponent10 >= 0 ? magnitude * PowerOfTen(17 - exponent10)
+                                            : magnitude / PowerOfTen(exponent10 - 17)));
 }
 
 std::string Pad(std::string text, int width) {
@@ -121,8 +121,7 @@ std::string NumberToText(Extended value, int width, int decimals) {
         integerPart = grid.substr(0, integerLength);
         fractionPart = grid.substr(integerLength);
         const std::size_t firstNonZero = integerPart.find_first_not_of('0');
-        integerPart =
-            firstNonZero == std::string::npos ? "0" : integerPart.substr(firstNonZero);
+        integerPart = firstNonZero == std::string::npos ? "0" : integerPart.substr(firstNonZero);
     }
     std::string text = negative ? "-" : "";
     text += integerPart;
@@ -133,6 +132,8 @@ std::string NumberToText(Extended value, int width, int decimals) {
     return Pad(text, width);
 }
 
-std::string BoxText(Extended value) { return NumberToText(value, 10, 2).substr(0, 20); }
+std::string BoxText(Extended value) {
+    return NumberToText(value, 10, 2).substr(0, 20);
+}
 
 } // namespace core

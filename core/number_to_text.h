@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "extended.h"
+
+#include <string>
 
 namespace core {
 

@@ -1,8 +1,8 @@
 #include "real48.h"
 
-#include <cmath>
-
 #include "fault.h"
+
+#include <cmath>
 
 namespace core {
 

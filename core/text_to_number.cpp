@@ -11,7 +11,9 @@ namespace core {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 Conversion Failed(std::size_t zeroBasedPosition) {
     return Conversion{0, static_cast<int>(zeroBasedPosition + 1)};

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Quorvel's one entry point for building, running and testing.
+#   ./make.sh run    install what is missing, build, start the application
+#   ./make.sh test   install what is missing, build, run every test headless (also under
+#                    AddressSanitizer and UndefinedBehaviorSanitizer)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+jobs=$(nproc)
+build_dir=${QUORVEL_BUILD_DIR:-build}
+
+configure_and_build() { # DIR [CMAKE ARGS...]
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+}
+
+case "${1:-}" in
+run)
+    scripts/install-deps.sh
+    configure_and_build "$build_dir"
+    exec "$build_dir/shell/quorvel"
+    ;;
+test)
+    scripts/install-deps.sh
+    scripts/check-format.sh
+    configure_and_build "$build_dir"
+    scripts/with-test-services.sh ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
+    # The same suite again with AddressSanitizer and UndefinedBehaviorSanitizer.
+    configure_and_build "$build_dir-asan" -DQUORVEL_SANITIZE=ON -DQUORVEL_BENCH=OFF \
+        -DCMAKE_BUILD_TYPE=Debug
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        scripts/with-test-services.sh ctest --test-dir "$build_dir-asan" --output-on-failure \
+        -j "$jobs"
+    ;;
+*)
+    echo "usage: ./make.sh run | test" >&2
+    exit 64
+    ;;
+esac
