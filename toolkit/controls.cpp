@@ -1,0 +1,157 @@
+#include "controls.h"
+
+#include "platform_error.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace toolkit {
+
+QColor ColorOf(core::TColor color) {
+    switch (color) {
+    case core::TColor::clRed:
+        return QColor(255, 0, 0);
+    case core::TColor::clWindow:
+        return QColor(255, 255, 255);
+    case core::TColor::clBtnFace:
+        return QApplication::palette().color(QPalette::Window);
+    }
+    return QColor(255, 255, 255);
+}
+
+void Place(QWidget* control, const char* name, const QRect& geometry) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+}
+
+void SetTabOrder(std::initializer_list<QWidget*> order) {
+    QWidget* previous = nullptr;
+    for (QWidget* control : order) {
+        control->setFocusPolicy(Qt::StrongFocus);
+        if (previous) {
+            QWidget::setTabOrder(previous, control);
+        }
+        previous = control;
+    }
+}
+
+void RemoveTabStop(QWidget* control) {
+    control->setFocusPolicy(Qt::ClickFocus);
+}
+
+TEdit::TEdit(QWidget* parent, const char* name, const QRect& geometry) : QLineEdit(parent) {
+    Place(this, name, geometry);
+    SetColor(core::TColor::clWindow);
+}
+
+void TEdit::SetColor(core::TColor color) {
+    color_ = color;
+    QPalette p = palette();
+    const QColor base = ColorOf(color);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Base, base);
+    }
+    // A disabled box keeps its colour; its text stays legible on red as on white.
+    p.setColor(QPalette::Disabled, QPalette::Text,
+               color == core::TColor::clRed ? QColor(40, 0, 0) : QColor(60, 60, 60));
+    setPalette(p);
+}
+
+void TEdit::SetBorderless() {
+    setFrame(false);
+    setReadOnly(true);
+}
+
+TButton::TButton(QWidget* parent, const char* name, const QRect& geometry, const QString& caption,
+                 const QString& hint)
+    : QPushButton(caption, parent) {
+    Place(this, name, geometry);
+    if (!hint.isEmpty()) {
+        setToolTip(hint);
+    }
+    QString spoken = caption;
+    setAccessibleName(spoken.remove(QLatin1Char('&')).trimmed());
+}
+
+TBitBtn::TBitBtn(QWidget* parent, const char* name, const QRect& geometry)
+    : TButton(parent, name, geometry, QStringLiteral("OK")) {
+    setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+}
+
+TRadioButton::TRadioButton(QWidget* parent, const char* name, const QRect& geometry,
+                           const QString& caption)
+    : QRadioButton(caption, parent) {
+    Place(this, name, geometry);
+    // Right to left puts the indicator at the right end, the caption to its left.
+    setLayoutDirection(Qt::RightToLeft);
+    QString spoken = caption;
+    setAccessibleName(spoken.remove(QLatin1Char('&')).remove(QLatin1Char('*')).trimmed());
+}
+
+QRect TRadioButton::IndicatorRect() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+}
+
+TLabel::TLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& caption)
+    : QLabel(caption, parent) {
+    Place(this, name, geometry);
+    setTextFormat(Qt::PlainText);
+    if (caption.isEmpty()) {
+        hide();
+    }
+}
+
+TLabel::TLabel(QWidget* parent, const char* name, int left, int top, const QString& caption)
+    : TLabel(parent, name, QRect(left, top, 1, 1), caption) {
+    adjustSize();
+    move(left, top);
+}
+
+TPanel::TPanel(QWidget* parent, const char* name, const QRect& geometry, const QColor& color)
+    : QFrame(parent) {
+    Place(this, name, geometry);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color);
+    setPalette(p);
+}
+
+void TPanel::SetBevel() {
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(2);
+    setAutoFillBackground(false);
+}
+
+TListBox::TListBox(QWidget* parent, const char* name, const QRect& geometry) : QListWidget(parent) {
+    Place(this, name, geometry);
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+}
+
+void TListBox::AddLine(const QString& line) {
+    AddLines(QStringList{line});
+}
+
+void TListBox::AddLines(const QStringList& lines) {
+    const int room = kCapacity - count();
+    if (lines.size() <= room) {
+        addItems(lines);
+        return;
+    }
+    addItems(lines.mid(0, room));
+    throw PlatformError("Unable to insert a line");
+}
+
+QStringList TListBox::Lines() const {
+    QStringList lines;
+    lines.reserve(count());
+    for (int i = 0; i < count(); ++i) {
+        lines << item(i)->text();
+    }
+    return lines;
+}
+
+} // namespace toolkit

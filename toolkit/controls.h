@@ -1,0 +1,105 @@
+#pragma once
+
+#include "core/colours.h"
+
+#include <QColor>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRect>
+#include <QStringList>
+
+namespace toolkit {
+
+// The screen colour behind each of the state colours.
+QColor ColorOf(core::TColor color);
+
+// The aqua of the decorative bars: red 0, green 255, blue 255.
+inline const QColor clAqua(0, 255, 255);
+
+// Every control is created with its designer name as objectName, so tests and screen readers
+// find it, and placed at the designer's pixel rectangle.
+void Place(QWidget* control, const char* name, const QRect& geometry);
+
+// Tab order of a form: the stops in the given order; `exclude` loses its tab stop but can
+// still be clicked.
+void SetTabOrder(std::initializer_list<QWidget*> order);
+void RemoveTabStop(QWidget* control);
+
+// An edit box whose colour carries its state. Setting the text by program raises the same
+// change notification (textChanged) as typing.
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    TEdit(QWidget* parent, const char* name, const QRect& geometry);
+
+    void SetColor(core::TColor color);
+    core::TColor Color() const { return color_; }
+    // A flat box without border, for figures that should read like labels.
+    void SetBorderless();
+
+private:
+    core::TColor color_ = core::TColor::clWindow;
+};
+
+// A push button whose hint shows as a tooltip; "&" marks its accelerator.
+class TButton : public QPushButton {
+    Q_OBJECT
+public:
+    TButton(QWidget* parent, const char* name, const QRect& geometry, const QString& caption,
+            const QString& hint = QString());
+};
+
+// The OK button with the standard glyph.
+class TBitBtn : public TButton {
+    Q_OBJECT
+public:
+    TBitBtn(QWidget* parent, const char* name, const QRect& geometry);
+};
+
+// A radio button with its caption on the left of the indicator.
+class TRadioButton : public QRadioButton {
+    Q_OBJECT
+public:
+    TRadioButton(QWidget* parent, const char* name, const QRect& geometry, const QString& caption);
+    // The indicator's rectangle, where a click toggles the button.
+    QRect IndicatorRect() const;
+};
+
+// A static text. A label without caption that only carries a report's font stays hidden.
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    TLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& caption);
+    // A label sized to its caption, as the designer's auto-size labels are.
+    TLabel(QWidget* parent, const char* name, int left, int top, const QString& caption);
+};
+
+// A panel drawn as a coloured bar (or, with a bevel, as a frame around other controls).
+class TPanel : public QFrame {
+    Q_OBJECT
+public:
+    TPanel(QWidget* parent, const char* name, const QRect& geometry, const QColor& color);
+    void SetBevel();
+};
+
+// A list box of text lines. Appending refuses lines beyond its capacity with the platform's
+// "Unable to insert a line" error; the lines appended before stay.
+class TListBox : public QListWidget {
+    Q_OBJECT
+public:
+    static constexpr int kCapacity = 100000;
+
+    TListBox(QWidget* parent, const char* name, const QRect& geometry);
+
+    void Clear() { clear(); }
+    void AddLine(const QString& line);
+    // Appends many lines in one batch, so that a long table appears at once.
+    void AddLines(const QStringList& lines);
+    QStringList Lines() const;
+};
+
+} // namespace toolkit

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace toolkit {
+
+// A font as the window designer gives it: a family ("Times New Roman", "Courier New",
+// "MS Sans Serif", "System") and a character height in pixels.
+QFont DesignFont(const QString& family, int pixelHeight, bool bold = false, bool italic = false);
+
+// Maps the designer's families to the metric-compatible faces Debian installs
+// (fonts-liberation2) so that texts keep the widths the layouts were drawn for.
+void InstallFontSubstitutions();
+
+} // namespace toolkit

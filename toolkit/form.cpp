@@ -1,0 +1,85 @@
+#include "form.h"
+
+#include "guarded.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace toolkit {
+
+TForm::TForm(const char* name, QWidget* parent) : QDialog(parent) {
+    setObjectName(QString::fromLatin1(name));
+    setModal(false);
+    setSizeGripEnabled(false);
+    SetBorder(Border::Single);
+}
+
+void TForm::SetBorder(Border border, bool minimizeBox, bool maximizeBox) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (border == Border::Single && minimizeBox) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    if (border == Border::Single && maximizeBox) {
+        flags |= Qt::WindowMaximizeButtonHint;
+    }
+    if (border == Border::Dialog) {
+        flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    setWindowFlags(flags);
+}
+
+void TForm::SetPlacement(Placement placement, int left, int top) {
+    placement_ = placement;
+    left_ = left;
+    top_ = top;
+}
+
+void TForm::Show() {
+    if (isVisible()) {
+        return;
+    }
+    if (!placed_) {
+        placed_ = true;
+        if (placement_ == Placement::Designed) {
+            move(left_, top_);
+        } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+    show();
+}
+
+bool TForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        guarded([this] { FormActivate(); });
+    }
+    return QDialog::event(event);
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+    bool mayClose = true;
+    guarded([&] { mayClose = FormCloseQuery(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    guarded([this] { FormClose(); });
+    event->accept();
+    QDialog::closeEvent(event);
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+    // A dialog would close on Escape; these windows close only by Exit or the close box.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace toolkit

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+namespace toolkit {
+
+// A modeless window of fixed client size that lives for the whole run. Showing a visible
+// form changes nothing; closing only hides it (after FormCloseQuery agrees and FormClose has
+// run); its activation runs FormActivate. Enter presses the default button while it is
+// enabled; Escape does nothing.
+class TForm : public QDialog {
+    Q_OBJECT
+public:
+    enum class Border { Single, Dialog };
+    enum class Placement { ScreenCenter, Designed };
+
+    explicit TForm(const char* name, QWidget* parent = nullptr);
+
+    // The designer's settings: caption, client size, border, where the form first appears.
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    void SetClientSize(int width, int height) { setFixedSize(width, height); }
+    void SetBorder(Border border, bool minimizeBox = true, bool maximizeBox = false);
+    void SetPlacement(Placement placement, int left = 0, int top = 0);
+
+    // Make visible; a visible form is left as it is (not raised, not rebuilt).
+    void Show();
+    // Close: ask FormCloseQuery, run FormClose, hide.
+    void Close() { close(); }
+
+protected:
+    virtual void FormActivate() {}
+    virtual bool FormCloseQuery() { return true; }
+    virtual void FormClose() {}
+
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Placement placement_ = Placement::ScreenCenter;
+    int left_ = 0;
+    int top_ = 0;
+    bool placed_ = false;
+};
+
+} // namespace toolkit
