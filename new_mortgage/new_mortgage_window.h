@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/loan.h"
+#include "core/new_mortgage_solver.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+
+namespace new_mortgage {
+
+// "Computing a New Mortgage": choose the quantity to find, type the other three, Compute.
+class TForm1 : public toolkit::TForm {
+    Q_OBJECT
+public:
+    TForm1(core::Loan& loan, core::WorkCells& cells, core::RateSearchCells& rateSearch,
+           QWidget* parent = nullptr);
+
+    // The schedule windows that Payment Table and Bi-Weekly Payments show; they are created
+    // after this window.
+    void SetScheduleWindows(toolkit::TForm* form2, toolkit::TForm* form6);
+
+    // The quantity selected by the radio buttons, tested in their order.
+    core::Unknown SelectedUnknown() const;
+
+    void RadioButton1Click() { SelectQuantity(1); }
+    void RadioButton2Click() { SelectQuantity(2); }
+    void RadioButton3Click() { SelectQuantity(3); }
+    void RadioButton4Click() { SelectQuantity(4); }
+    void Button8Click();
+    void Button5Click();
+    void Button1Click();
+    void Button6Click();
+    void Button7Click();
+
+    toolkit::TEdit* Edit1;
+    toolkit::TEdit* Edit2;
+    toolkit::TEdit* Edit3;
+    toolkit::TEdit* Edit4;
+    toolkit::TEdit* Edit5;
+    toolkit::TRadioButton* RadioButton1;
+    toolkit::TRadioButton* RadioButton2;
+    toolkit::TRadioButton* RadioButton3;
+    toolkit::TRadioButton* RadioButton4;
+    toolkit::TButton* Button8;
+    toolkit::TButton* Button5;
+    toolkit::TButton* Button6;
+    toolkit::TButton* Button7;
+    toolkit::TButton* Button1;
+    // Hidden labels that carry only the fonts of the printed report.
+    toolkit::TLabel* Label13;
+    toolkit::TLabel* Label14;
+    toolkit::TLabel* Label15;
+    toolkit::TLabel* Label16;
+
+    toolkit::TEdit* Box(int n) const;
+
+private:
+    void SelectQuantity(int n);
+
+    core::Loan& loan_;
+    core::WorkCells& cells_;
+    core::RateSearchCells& rateSearch_;
+    toolkit::TForm* form2_ = nullptr;
+    toolkit::TForm* form6_ = nullptr;
+};
+
+} // namespace new_mortgage

@@ -1,0 +1,48 @@
+#include "about_box.h"
+
+#include "core/product.h"
+#include "toolkit/fonts.h"
+
+#include <QIcon>
+
+namespace shell {
+
+TAboutBox::TAboutBox(QWidget* parent) : toolkit::TForm("AboutBox", parent) {
+    SetCaption(QStringLiteral("About"));
+    SetClientSize(306, 221);
+    SetBorder(Border::Dialog);
+    SetPlacement(Placement::ScreenCenter);
+    setFont(toolkit::DesignFont("System", 13));
+
+    Panel1 = new toolkit::TPanel(this, "Panel1", {8, 8, 281, 161}, QColor());
+    Panel1->SetBevel();
+    ProgramIcon = new QLabel(Panel1);
+    toolkit::Place(ProgramIcon, "ProgramIcon", {8, 8, 65, 57});
+    // The picture is drawn from its vector form at the size of its box, so it stays crisp.
+    ProgramIcon->setPixmap(
+        QIcon(QStringLiteral(":/quorvel/quorvel.svg")).pixmap(QSize(65, 57), devicePixelRatio()));
+    ProgramIcon->setAlignment(Qt::AlignCenter);
+    ProgramIcon->setAccessibleName(QStringLiteral("Quorvel picture"));
+
+    const QFont labelFont = toolkit::DesignFont("MS Sans Serif", 12, true);
+    ProductName = new toolkit::TLabel(Panel1, "ProductName", {88, 16, 141, 13},
+                                      QString::fromLatin1(core::kProductName));
+    Version = new toolkit::TLabel(Panel1, "Version", {94, 40, 129, 13},
+                                  QString::fromLatin1(core::kVersionText));
+    Copyright = new toolkit::TLabel(Panel1, "Copyright", {21, 74, 230, 13},
+                                    QString::fromLatin1(core::kPublisherNotice));
+    for (toolkit::TLabel* label : {ProductName, Version, Copyright}) {
+        label->setFont(labelFont);
+    }
+    OKButton = new toolkit::TBitBtn(this, "OKButton", {111, 178, 77, 27});
+    OKButton->setFont(labelFont);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    toolkit::TForm::showEvent(event);
+    OKButton->setFocus();
+}
+
+} // namespace shell

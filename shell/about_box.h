@@ -1,0 +1,27 @@
+#pragma once
+
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+
+namespace shell {
+
+// "About": the product's picture, name, version and the publisher's notice.
+class TAboutBox : public toolkit::TForm {
+    Q_OBJECT
+public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+
+    void OKButtonClick() { Close(); }
+
+    toolkit::TPanel* Panel1;
+    QLabel* ProgramIcon;
+    toolkit::TLabel* ProductName;
+    toolkit::TLabel* Version;
+    toolkit::TLabel* Copyright;
+    toolkit::TBitBtn* OKButton;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+} // namespace shell

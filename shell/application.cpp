@@ -1,0 +1,50 @@
+#include "application.h"
+
+#include "about_box.h"
+#include "main_menu_window.h"
+#include "new_mortgage/new_mortgage_window.h"
+#include "toolkit/fonts.h"
+
+#include <QApplication>
+#include <QIcon>
+
+// The picture and icon live in a resource of this static library, which must be registered.
+static void RegisterResources() {
+    Q_INIT_RESOURCE(shell);
+}
+
+namespace shell {
+
+void InitToolkit() {
+    RegisterResources();
+    QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
+    QApplication::setApplicationVersion(QStringLiteral("2.6"));
+    QApplication::setDesktopFileName(QStringLiteral("quorvel"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvel/quorvel.svg")));
+    toolkit::InstallFontSubstitutions();
+}
+
+Application::Application() {
+    Form3 = new TForm3;
+    Form1 = new new_mortgage::TForm1(state.loan, state.cells, state.rateSearch);
+    Form2 = new toolkit::TForm("Form2");
+    Form4 = new toolkit::TForm("Form4");
+    Form5 = new toolkit::TForm("Form5");
+    AboutBox = new TAboutBox;
+    Form6 = new toolkit::TForm("Form6");
+
+    Form3->SetWindows(Form1, Form4, Form5, AboutBox);
+    Form1->SetScheduleWindows(Form2, Form6);
+}
+
+Application::~Application() {
+    for (QWidget* window :
+         {static_cast<QWidget*>(Form6), static_cast<QWidget*>(AboutBox),
+          static_cast<QWidget*>(Form5), static_cast<QWidget*>(Form4), static_cast<QWidget*>(Form2),
+          static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form3)}) {
+        delete window;
+    }
+}
+
+} // namespace shell

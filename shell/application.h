@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app_state.h"
+
+#include <memory>
+
+namespace new_mortgage {
+class TForm1;
+}
+
+namespace toolkit {
+class TForm;
+}
+
+namespace shell {
+
+class TForm3;
+class TAboutBox;
+
+// The seven windows of a run, created once at start-up, hidden, in their fixed order, over
+// one set of figures. Destroying it destroys the windows.
+class Application {
+public:
+    Application();
+    ~Application();
+
+    AppState state;
+
+    TForm3* Form3;
+    new_mortgage::TForm1* Form1;
+    toolkit::TForm* Form2;
+    toolkit::TForm* Form4;
+    toolkit::TForm* Form5;
+    TAboutBox* AboutBox;
+    toolkit::TForm* Form6;
+};
+
+// Sets up the toolkit for a run: application name and icon, font substitutions.
+void InitToolkit();
+
+} // namespace shell

@@ -1,0 +1,53 @@
+// Writes a PNG of every window after the road of a typical use, for looking at them as a user
+// would: quorvel-screenshots OUTDIR
+#include "new_mortgage/new_mortgage_window.h"
+#include "shell/about_box.h"
+#include "shell/application.h"
+#include "shell/main_menu_window.h"
+#include "toolkit/message_dlg.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+void Save(QWidget* window, const QDir& dir, const QString& name) {
+    window->show();
+    QCoreApplication::processEvents();
+    window->grab().save(dir.filePath(name + QStringLiteral(".png")));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    shell::InitToolkit();
+    const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
+    QDir().mkpath(dir.path());
+    toolkit::SetDialogHandler([](const toolkit::DialogShown&) { return toolkit::mrOk; });
+
+    shell::Application application;
+    Save(application.Form3, dir, QStringLiteral("form3-main-menu"));
+    Save(application.AboutBox, dir, QStringLiteral("about-box"));
+
+    new_mortgage::TForm1& form1 = *application.Form1;
+    form1.Show();
+    Save(&form1, dir, QStringLiteral("form1-start"));
+    form1.RadioButton1->click();
+    form1.Edit2->setText(QStringLiteral("100000"));
+    form1.Edit3->setText(QStringLiteral("8.5"));
+    form1.Edit4->setText(QStringLiteral("30"));
+    Save(&form1, dir, QStringLiteral("form1-chosen"));
+    form1.Button8Click();
+    Save(&form1, dir, QStringLiteral("form1-computed"));
+
+    for (auto [window, name] : {std::pair<QWidget*, const char*>{application.Form2, "form2"},
+                                {application.Form6, "form6"},
+                                {application.Form4, "form4"},
+                                {application.Form5, "form5"}}) {
+        Save(window, dir, QString::fromLatin1(name));
+    }
+    return 0;
+}
