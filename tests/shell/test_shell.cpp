@@ -1,6 +1,138 @@
+// Start-up, the main menu, the close query and the About box.
+#include <QApplication>
 #include <QTest>
-class Placeholder : public QObject {
-    Q_OBJECT private slots : void nothing() {}
+#include <QTimer>
+
+#include "new_mortgage/new_mortgage_window.h"
+#include "shell/about_box.h"
+#include "shell/application.h"
+#include "shell/main_menu_window.h"
+#include "support/dialog_script.h"
+
+namespace {
+
+QList<QWidget*> WindowsOf(const shell::Application& app) {
+    return {app.Form3, app.Form1, app.Form2, app.Form4, app.Form5, app.AboutBox, app.Form6};
+}
+
+} // namespace
+
+class TestShell : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { shell::InitToolkit(); }
+
+    void init() {
+        app_ = std::make_unique<shell::Application>();
+        app_->Form3->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(app_->Form3));
+    }
+    void cleanup() {
+        QCOMPARE(dialogs_.Unexpected(), 0);
+        dialogs_.Clear();
+        app_.reset();
+    }
+
+    void startUpShowsOnlyTheMainMenuAndZeroFigures() {
+        const QStringList names{"Form3", "Form1", "Form2", "Form4", "Form5", "AboutBox", "Form6"};
+        const QList<QWidget*> windows = WindowsOf(*app_);
+        for (int i = 0; i < windows.size(); ++i) {
+            QCOMPARE(windows[i]->objectName(), names[i]);
+            QCOMPARE(windows[i]->isVisible(), i == 0);
+        }
+        QCOMPARE(app_->state.loan.Rate.value(), 0.0L);
+        QCOMPARE(app_->Form3->windowTitle(), QString("Quorvel   v2.6"));
+        QCOMPARE(app_->Form3->size(), QSize(444, 333));
+    }
+
+    void menuButtonsShowTheirWindows_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("new mortgage") << "Button1" << "Form1";
+        QTest::newRow("refinance") << "Button2" << "Form4";
+        QTest::newRow("pay off") << "Button3" << "Form5";
+        QTest::newRow("about") << "Button5" << "AboutBox";
+    }
+    void menuButtonsShowTheirWindows() {
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        QWidget* target = nullptr;
+        for (QWidget* w : WindowsOf(*app_)) {
+            if (w->objectName() == window) {
+                target = w;
+            }
+        }
+        QVERIFY(target);
+        auto* pushButton = app_->Form3->findChild<QPushButton*>(button);
+        QVERIFY(pushButton);
+        pushButton->click();
+        QVERIFY(target->isVisible());
+        // Pressed again while visible: the window is neither moved nor rebuilt.
+        target->move(target->pos() + QPoint(7, 5));
+        const QPoint moved = target->pos();
+        pushButton->click();
+        QCOMPARE(target->pos(), moved);
+        QVERIFY(target->isVisible());
+    }
+
+    void closedWindowReappearsWithItsTexts() {
+        app_->Form3->Button1->click();
+        app_->Form1->Edit2->setText("123");
+        app_->Form1->close();
+        QVERIFY(!app_->Form1->isVisible());
+        app_->Form3->Button1->click();
+        QCOMPARE(app_->Form1->Edit2->text(), QString("123"));
+    }
+
+    void quitAsksAndNoKeepsEverything() {
+        app_->Form3->Button1->click();
+        app_->Form3->Button5->click();
+        dialogs_.Answer(toolkit::mrNo);
+        app_->Form3->Button4->click();
+        QCOMPARE(dialogs_.Texts(), QStringList{"Are you sure?"});
+        const toolkit::DialogShown& asked = dialogs_.Shown().front();
+        QCOMPARE(asked.type, toolkit::mtConfirmation);
+        QCOMPARE(asked.caption, QString("Confirm"));
+        QCOMPARE(asked.buttons, toolkit::mbYes | toolkit::mbNo);
+        QVERIFY(app_->Form3->isVisible() && app_->Form1->isVisible() &&
+                app_->AboutBox->isVisible());
+        // The box closed by its title bar answers none: still running.
+        dialogs_.Answer(toolkit::mrNone);
+        app_->Form3->close();
+        QVERIFY(app_->Form3->isVisible());
+    }
+
+    void yesEndsTheRunWithEveryWindow() {
+        app_->Form3->Button1->click();
+        dialogs_.Answer(toolkit::mrYes);
+        QTimer::singleShot(0, app_->Form3, [this] { app_->Form3->Button4->click(); });
+        // The event loop ends with status 0 when the main window has closed.
+        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(dialogs_.Texts(), QStringList{"Are you sure?"});
+        QVERIFY(!app_->Form3->isVisible());
+    }
+
+    void aboutBoxOkHidesIt() {
+        app_->Form3->Button5->click();
+        QVERIFY(app_->AboutBox->isVisible());
+        QCOMPARE(app_->AboutBox->windowTitle(), QString("About"));
+        QCOMPARE(app_->AboutBox->Version->text(), QString("Version 2.6"));
+        QVERIFY(!app_->AboutBox->ProgramIcon->pixmap().isNull());
+        app_->AboutBox->OKButton->click();
+        QVERIFY(!app_->AboutBox->isVisible());
+        QVERIFY(app_->Form3->isVisible());
+    }
+
+private:
+    test_support::DialogScript dialogs_;
+    std::unique_ptr<shell::Application> app_;
 };
-QTEST_MAIN(Placeholder)
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    TestShell test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_shell.moc"
