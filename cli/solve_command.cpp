@@ -4,6 +4,7 @@
 #include "core/fault.h"
 #include "json.h"
 #include "options.h"
+#include "solve_batch.h"
 
 #include <iostream>
 
@@ -55,6 +56,11 @@ const char* SolveUsage() {
         [--rate TEXT] [--life TEXT] [--json]
       One Compute of the new-mortgage window on a fresh start-up; the unknown's
       option may be omitted.
+  solve --batch
+      Cases from standard input as CSV, a header naming the columns
+      find,payment,amount,rate,life, then one case a line; one JSON object a line
+      on standard output, each case on a fresh loan. Exit status: the worst case's,
+      65 when a record could not be read.
 )";
 }
 
@@ -122,7 +128,11 @@ std::string SolveJson(const SolveRun& run) {
 }
 
 int RunSolve(const std::vector<std::string>& args) {
-    const Options options(args, {"find", "payment", "amount", "rate", "life"}, {"json"});
+    const Options options(args, {"find", "payment", "amount", "rate", "life"}, {"json", "batch"});
+    if (options.flag("batch")) {
+        std::ios::sync_with_stdio(false);
+        return RunSolveBatch(std::cin, std::cout);
+    }
     const auto find = options.value("find");
     if (!find) {
         throw UsageError("solve needs --find payment|amount|rate|life");
