@@ -1,6 +1,8 @@
 # Shortcuts over make.sh, for those who have make.
-.PHONY: run test
+.PHONY: run test fuzz
 run:
 	./make.sh run
 test:
 	./make.sh test
+fuzz:
+	./make.sh fuzz

@@ -2,7 +2,8 @@
 # Quorvel's one entry point for building, running and testing.
 #   ./make.sh run    install what is missing, build, start the application
 #   ./make.sh test   install what is missing, build, run every test headless (also under
-#                    AddressSanitizer and UndefinedBehaviorSanitizer)
+#                    AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzzer briefly)
+#   ./make.sh fuzz [SECONDS]   run each libFuzzer target for SECONDS (default 60)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -33,9 +34,15 @@ test)
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
         scripts/with-test-services.sh ctest --test-dir "$build_dir-asan" --output-on-failure \
         -j "$jobs"
+    # Every fuzzer for a short, fixed time.
+    scripts/fuzz.sh "${QUORVEL_FUZZ_SECONDS:-15}"
+    ;;
+fuzz)
+    scripts/install-deps.sh
+    scripts/fuzz.sh "${2:-60}"
     ;;
 *)
-    echo "usage: ./make.sh run | test" >&2
+    echo "usage: ./make.sh run | test | fuzz [SECONDS]" >&2
     exit 64
     ;;
 esac
