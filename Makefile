@@ -1,8 +1,10 @@
 # Shortcuts over make.sh, for those who have make.
-.PHONY: run test fuzz
+.PHONY: run test package fuzz
 run:
 	./make.sh run
 test:
 	./make.sh test
 fuzz:
 	./make.sh fuzz
+package:
+	./make.sh package

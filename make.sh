@@ -3,6 +3,7 @@
 #   ./make.sh run    install what is missing, build, start the application
 #   ./make.sh test   install what is missing, build, run every test headless (also under
 #                    AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzzer briefly)
+#   ./make.sh package          build the Debian package quorvel_VERSION_ARCH.deb here
 #   ./make.sh fuzz [SECONDS]   run each libFuzzer target for SECONDS (default 60)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -37,12 +38,19 @@ test)
     # Every fuzzer for a short, fixed time.
     scripts/fuzz.sh "${QUORVEL_FUZZ_SECONDS:-15}"
     ;;
+package)
+    scripts/install-deps.sh
+    configure_and_build "$build_dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
+    (cd "$build_dir" && cpack >/dev/null)
+    cp "$build_dir"/quorvel_*.deb .
+    ls quorvel_*.deb
+    ;;
 fuzz)
     scripts/install-deps.sh
     scripts/fuzz.sh "${2:-60}"
     ;;
 *)
-    echo "usage: ./make.sh run | test | fuzz [SECONDS]" >&2
+    echo "usage: ./make.sh run | test | package | fuzz [SECONDS]" >&2
     exit 64
     ;;
 esac
