@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/loan.h"
+#include "report_writer.h"
+#include "schedules/schedule_globals.h"
+
+namespace reports {
+
+// The amortization window's report: the loan summary, then the month-by-month table computed
+// again from the loan for PeriodCount months. The schedule globals end holding the last row.
+void WriteAmortizationReport(ReportWriter& out, const core::Loan& loan,
+                             schedules::ScheduleGlobals& schedule);
+
+} // namespace reports

@@ -1,0 +1,54 @@
+#include "biweekly_report.h"
+
+#include "report_frame.h"
+#include "schedule_rows.h"
+
+namespace reports {
+
+void WriteBiWeeklyReport(ReportWriter& out, const core::Loan& loan,
+                         const schedules::BiWeeklyGlobals& biWeekly,
+                         schedules::ScheduleGlobals& schedule) {
+    const ReportFonts& fonts = BiWeeklyFonts();
+    WriteLeadingLines(out);
+    WriteTitleLine(out, fonts, TitleForm::A);
+    for (int line = 6; line <= 9; ++line) {
+        out.WriteLine();
+    }
+    out.SetFont(fonts.fixed.font);
+    out.WriteLine(
+        {"                  Payment per Month (PI)          $", Figure(loan.Payment, 12)});
+    out.WriteLine();
+    out.WriteLine({kAmountOfMortgage, Figure(loan.Amount, 12)});
+    out.WriteLine();
+    out.WriteLine({kInterestRatePerYear, Figure(loan.Rate, 12), "%"});
+    out.WriteLine();
+    out.WriteLine();
+    out.WriteLine({"                  Bi-Weekly Payment*              $",
+                   Figure(biWeekly.BiWeeklyPayment, 12)});
+    out.WriteLine();
+    out.WriteLine({kLifeOfMortgage, Figure(biWeekly.BiWeeklyLife, 12)});
+    out.WriteLine();
+    out.WriteLine();
+    out.WriteLine({kSumOfAllPayments, Figure(biWeekly.BiWeeklySum, 12)});
+    for (int line = 23; line <= 25; ++line) {
+        out.WriteLine();
+    }
+    out.SetFont(fonts.note.font);
+    out.WriteLine({"      * Payment is one-half the Monthly Principal and ", "Interest (PI) only--",
+                   "this does not include escrow payments"});
+    for (int line = 27; line <= 29; ++line) {
+        out.WriteLine();
+    }
+    WritePublisherLine(out, fonts, TitleForm::A);
+    out.SetFont(fonts.fixed.font);
+    for (int line = 31; line <= 34; ++line) {
+        out.WriteLine();
+    }
+    out.WriteLine({"        Payment  Beginning      Principal     Interest      Ending"});
+    out.WriteLine({"        Number    Balance        Payment       Payment      Balance"});
+    out.WriteLine();
+    WriteScheduleRows(out, loan.Amount, loan.Rate, biWeekly.PeriodsPerYear,
+                      biWeekly.BiWeeklyPayment, schedule);
+}
+
+} // namespace reports

@@ -1,0 +1,41 @@
+#include "report_frame.h"
+
+#include "core/number_to_text.h"
+#include "core/product.h"
+
+namespace reports {
+
+void WriteLeadingLines(ReportWriter& out) {
+    for (int line = 0; line < 4; ++line) {
+        out.EndLine();
+    }
+}
+
+void WriteTitleLine(ReportWriter& out, const ReportFonts& fonts, TitleForm form) {
+    if (form == TitleForm::A) {
+        out.SetFont(fonts.title.font);
+        out.Write({Blanks(34), core::kProductName});
+    } else {
+        out.SetFont(fonts.fixed.font);
+        out.Write(Blanks(25));
+        out.SetFont(fonts.title.font);
+        out.Write(core::kProductName);
+    }
+    out.SetFont(fonts.versionTag.font);
+    out.WriteLine({"  ", core::kVersionTag});
+}
+
+void WritePublisherLine(ReportWriter& out, const ReportFonts& fonts, TitleForm form) {
+    out.SetFont(fonts.publisher.font);
+    out.WriteLine({Blanks(54), Blanks(form == TitleForm::A ? 19 : 21), core::kPublisherNotice});
+}
+
+std::string Blanks(int count) {
+    return std::string(static_cast<std::size_t>(count), ' ');
+}
+
+std::string Figure(core::Extended value, int width) {
+    return core::NumberToText(value, width, 2);
+}
+
+} // namespace reports

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "font_spec.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace reports {
+
+// Where a report goes: the write statements of a text file bound to the printer. A font set
+// applies to the text written after it; one statement is printed in one font.
+class ReportWriter {
+public:
+    virtual ~ReportWriter() = default;
+
+    virtual void SetFont(const FontSpec& font) = 0;
+    // One write statement without a line end: its text joins the current line.
+    virtual void Write(const std::string& text) = 0;
+    // A line end; with nothing written on the line it makes an empty line.
+    virtual void EndLine() = 0;
+
+    // One write statement of several pieces, written one after the other.
+    void Write(std::initializer_list<std::string_view> pieces);
+    // One write statement ending with a line end; without pieces, an empty line.
+    void WriteLine(std::initializer_list<std::string_view> pieces = {});
+};
+
+} // namespace reports

@@ -1,0 +1,98 @@
+#include "text_device.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace reports {
+
+TextDevice::TextDevice(PageDevice& page, FontSpec& printerFont) : page_(page), font_(printerFont) {}
+
+void TextDevice::Begin() {
+    page_.BeginDocument("");
+    open_ = true;
+    pageWidth_ = page_.PageWidth();
+    pageHeight_ = page_.PageHeight();
+    x_ = 0;
+    y_ = 0;
+    tallest_ = 0;
+}
+
+void TextDevice::End() {
+    if (open_) {
+        open_ = false;
+        page_.EndDocument();
+    }
+}
+
+void TextDevice::Abort() {
+    if (open_) {
+        open_ = false;
+        page_.AbortDocument();
+    }
+}
+
+void TextDevice::SetFont(const FontSpec& font) {
+    font_ = font;
+}
+
+void TextDevice::Write(const std::string& text) {
+    if (!open_) {
+        throw std::logic_error("write to a text device that is not open");
+    }
+    std::string rest = text;
+    while (!rest.empty()) {
+        std::size_t length = FittingLength(rest);
+        if (length == rest.size()) {
+            DrawPiece(rest);
+            return;
+        }
+        if (length == 0 && x_ == 0) {
+            // A character wider than the whole page still takes a line of its own, so the
+            // text always moves on.
+            length = 1;
+        }
+        if (length > 0) {
+            DrawPiece(rest.substr(0, length));
+        }
+        rest.erase(0, length);
+        EndLine();
+    }
+}
+
+void TextDevice::EndLine() {
+    if (!open_) {
+        throw std::logic_error("line end on a text device that is not open");
+    }
+    const bool empty = tallest_ == 0;
+    const int height = empty ? page_.TextHeight(font_, "0") : tallest_ + 2;
+    x_ = 0;
+    y_ += height;
+    tallest_ = 0;
+    // After a line with text there must be room for two more lines like it; after an empty
+    // line only the page's own end counts.
+    const int limit = empty ? pageHeight_ : pageHeight_ - 2 * height;
+    if (y_ > limit) {
+        page_.NewPage();
+        y_ = 0;
+    }
+}
+
+void TextDevice::DrawPiece(const std::string& text) {
+    page_.DrawText(font_, x_, y_, text);
+    x_ += page_.TextWidth(font_, text);
+    tallest_ = std::max(tallest_, page_.TextHeight(font_, text));
+}
+
+std::size_t TextDevice::FittingLength(const std::string& text) const {
+    const int room = pageWidth_ - x_;
+    if (page_.TextWidth(font_, text) <= room) {
+        return text.size();
+    }
+    std::size_t length = 0;
+    while (length + 1 < text.size() && page_.TextWidth(font_, text.substr(0, length + 1)) <= room) {
+        ++length;
+    }
+    return length;
+}
+
+} // namespace reports

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "page_device.h"
+#include "report_writer.h"
+
+namespace reports {
+
+// The printer as a line-oriented text device (a text file bound to the printer). Each
+// statement's text is drawn at the current position in the printer's current font and moves
+// the position right by its width; text past the right edge continues at the left of the next
+// line. A line is as high as its tallest text plus 2 units, an empty line as high as a
+// character of the current font. The current font belongs to the printer, so a job begins
+// in the font the previous one ended with.
+class TextDevice final : public ReportWriter {
+public:
+    TextDevice(PageDevice& page, FontSpec& printerFont);
+
+    // Opens the job: a document with an empty name, its first page, the position at (0, 0).
+    void Begin();
+    // Closes the job: the document goes to the printer.
+    void End();
+    // Discards an open job; nothing of it is printed.
+    void Abort();
+    bool IsOpen() const { return open_; }
+
+    void SetFont(const FontSpec& font) override;
+    void Write(const std::string& text) override;
+    void EndLine() override;
+
+    int X() const { return x_; }
+    int Y() const { return y_; }
+
+private:
+    void DrawPiece(const std::string& text);
+    // The longest start of `text` that fits between the position and the right edge.
+    std::size_t FittingLength(const std::string& text) const;
+
+    PageDevice& page_;
+    FontSpec& font_;
+    bool open_ = false;
+    int pageWidth_ = 0;
+    int pageHeight_ = 0;
+    int x_ = 0;
+    int y_ = 0;
+    int tallest_ = 0; // height of the tallest text on the current line; 0 while it is empty
+};
+
+} // namespace reports
