@@ -2,6 +2,7 @@
 
 #include "font_spec.h"
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -25,5 +26,8 @@ public:
     // One write statement ending with a line end; without pieces, an empty line.
     void WriteLine(std::initializer_list<std::string_view> pieces = {});
 };
+
+// A report's whole text, written to whichever writer prints it.
+using ReportBody = std::function<void(ReportWriter&)>;
 
 } // namespace reports

@@ -95,4 +95,16 @@ std::size_t TextDevice::FittingLength(const std::string& text) const {
     return length;
 }
 
+void RunJob(PageDevice& page, FontSpec& printerFont, const ReportBody& body) {
+    TextDevice device(page, printerFont);
+    device.Begin();
+    try {
+        body(device);
+    } catch (...) {
+        device.Abort();
+        throw;
+    }
+    device.End();
+}
+
 } // namespace reports

@@ -45,4 +45,9 @@ private:
     int tallest_ = 0; // height of the tallest text on the current line; 0 while it is empty
 };
 
+// One print job on `page`: opens it, lets `body` write the report and closes it, so the
+// document goes to the printer. When `body` throws, the job is discarded (nothing of it is
+// printed) and the exception goes on.
+void RunJob(PageDevice& page, FontSpec& printerFont, const ReportBody& body);
+
 } // namespace reports

@@ -1,5 +1,6 @@
 // The printer as a text device: where each piece lands, how high lines are, when pages
 // break, and which font a job begins with.
+#include "core/fault.h"
 #include "fake_page_device.h"
 #include "reports/amortization_report.h"
 #include "reports/font_spec.h"
@@ -277,6 +278,24 @@ TEST(TextDevice, TitleLinesAndColumnsOnThePage) {
     EXPECT_EQ(PlacedOf(formB).at(1), (Placed{1, 25 * 8, 52, "Quorvel"}));
     EXPECT_EQ(PlacedOf(formB).at(2), (Placed{1, 25 * 8 + 7 * 13, 52, "  v2.6"}));
     EXPECT_EQ(formB.drawn.at(3).y, 52 + 29 + 3 * 16); // rows 6 to 8 in the fixed font
+}
+
+} // namespace
+
+namespace {
+
+TEST(PrintJob, AReportThatStopsIsDiscarded) {
+    FakePageDevice page(1000, 1000);
+    FontSpec font = kFont10;
+    EXPECT_THROW(reports::RunJob(page, font,
+                                 [](reports::ReportWriter& out) {
+                                     out.WriteLine({"half"});
+                                     throw core::Fault(core::FaultKind::RangeCheck);
+                                 }),
+                 core::Fault);
+    EXPECT_EQ(page.events, (std::vector<std::string>{"begin ''", "abort"}));
+    reports::RunJob(page, font, [](reports::ReportWriter& out) { out.WriteLine({"next"}); });
+    EXPECT_EQ(page.events.back(), "end");
 }
 
 } // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace toolkit {
+
+class Printer;
+
+// What a print dialog offers: the printer chosen so far and the queues to choose from.
+struct PrintDialogShown {
+    QString printer;
+    QStringList printers;
+};
+
+// What the user answered: confirmed or not, and the printer chosen. A queue name, or a PDF
+// file (the real dialog offers no file; scripts and tests may). Both empty keep the printer.
+struct PrintDialogAnswer {
+    bool confirmed = false;
+    QString printerName;
+    QString pdfFile;
+};
+
+// Replaces every print dialog with `handler` (tests script the answers and record what was
+// offered); an empty handler restores the real dialog.
+using PrintDialogHandler = std::function<PrintDialogAnswer(const PrintDialogShown&)>;
+void SetPrintDialogHandler(PrintDialogHandler handler);
+
+// The print dialog of a window (its PrintDialog1). The user picks a queue, may change its
+// setup, and confirms or cancels; page ranges and a selection cannot be chosen, printing to a
+// file is not offered, and the number of copies is not used.
+class TPrintDialog {
+public:
+    // True when the user confirmed: the chosen printer is then `printer`'s for the rest of the
+    // run. False when the user cancelled or there is no printer to choose; `printer` is then
+    // unchanged.
+    bool Execute(QWidget* parent, Printer& printer);
+};
+
+} // namespace toolkit

@@ -1,0 +1,17 @@
+#include "print_report.h"
+
+#include "print_dialog.h"
+#include "printer.h"
+
+namespace toolkit {
+
+bool PrintReport(QWidget* parent, TPrintDialog& dialog, Printer& printer,
+                 const reports::ReportBody& body) {
+    if (!dialog.Execute(parent, printer)) {
+        return false;
+    }
+    printer.Print(body);
+    return true;
+}
+
+} // namespace toolkit

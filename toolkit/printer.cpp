@@ -1,0 +1,75 @@
+#include "printer.h"
+
+#include "reports/text_device.h"
+#include "toolkit/platform_error.h"
+#include "toolkit/qt_page_device.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace toolkit {
+
+Printer::Printer()
+    : device_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
+      queue_(QPrinterInfo::defaultPrinterName()) {
+    if (!queue_.isEmpty()) {
+        SelectPrinter(queue_);
+    }
+}
+
+Printer::~Printer() = default;
+
+void Printer::SelectPrinter(const QString& queueName) {
+    const bool sameQueue =
+        device_->outputFormat() == QPrinter::NativeFormat && device_->printerName() == queueName;
+    queue_ = queueName;
+    pdfFile_.clear();
+    if (sameQueue) {
+        return;
+    }
+    device_->setOutputFormat(QPrinter::NativeFormat);
+    device_->setPrinterName(queueName); // an unknown queue leaves the device as it was
+    if (device_->printerName() == queueName) {
+        // No margins but the printer's own unprintable border.
+        QPageLayout layout = device_->pageLayout();
+        layout.setMargins(layout.minimumMargins());
+        device_->setPageLayout(layout);
+    }
+}
+
+void Printer::SelectPdfFile(const QString& path) {
+    queue_.clear();
+    pdfFile_ = path;
+    device_->setOutputFormat(QPrinter::PdfFormat);
+    device_->setOutputFileName(path);
+    device_->setPageLayout(PdfPageLayout());
+}
+
+bool Printer::Valid() const {
+    if (!pdfFile_.isEmpty()) {
+        const QFileInfo folder(QFileInfo(pdfFile_).absolutePath());
+        return folder.isDir() && folder.isWritable();
+    }
+    return !queue_.isEmpty() && device_->outputFormat() == QPrinter::NativeFormat &&
+           device_->printerName() == queue_ && !QPrinterInfo::printerInfo(queue_).isNull();
+}
+
+void Printer::Print(const reports::ReportBody& body) {
+    if (printing_) {
+        throw PlatformError("Printing in progress");
+    }
+    if (!Valid()) {
+        throw PlatformError("Printer selected is not valid");
+    }
+    struct Open {
+        bool& printing;
+        explicit Open(bool& flag) : printing(flag) { printing = true; }
+        ~Open() { printing = false; }
+    } open(printing_);
+    QtPageDevice page(*device_, [this](const QString& name) { device_->setDocName(name); });
+    reports::RunJob(page, font_, body);
+}
+
+} // namespace toolkit

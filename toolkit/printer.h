@@ -1,0 +1,56 @@
+#pragma once
+
+#include "reports/font_spec.h"
+#include "reports/report_writer.h"
+
+#include <QString>
+#include <memory>
+
+class QPrinter;
+
+namespace toolkit {
+
+// The application's printer, one per run: the printer chosen in the last confirmed print
+// dialog (at first the system's default print queue), and the current font, which a report
+// begins in and leaves for the next one. It prints to a queue of the system's print service
+// (CUPS) or, for scripts and tests, to a PDF file.
+class Printer {
+public:
+    Printer();
+    ~Printer();
+    Printer(const Printer&) = delete;
+    Printer& operator=(const Printer&) = delete;
+
+    // Chooses a print queue by name, keeping the setup the print dialog made for it.
+    void SelectPrinter(const QString& queueName);
+    // Chooses a PDF file as the printer (US Letter, a quarter-inch border).
+    void SelectPdfFile(const QString& path);
+    // The chosen queue's name; empty when a PDF file is chosen or there is no printer.
+    QString PrinterName() const { return queue_; }
+    QString PdfFile() const { return pdfFile_; }
+
+    // The current font (the canvas font of the printer).
+    reports::FontSpec& Font() { return font_; }
+    bool Printing() const { return printing_; }
+
+    // One print job: an empty document name, the report written by `body`, then the document
+    // to the printer. Raises the platform error "Printing in progress" while another job is
+    // open and "Printer selected is not valid" when the chosen printer cannot be opened; when
+    // `body` throws, the job is discarded and the exception goes on, and the printer is ready
+    // for the next job.
+    void Print(const reports::ReportBody& body);
+
+    // The Qt printer behind the choice, for the print dialog.
+    QPrinter& Device() { return *device_; }
+
+private:
+    bool Valid() const;
+
+    std::unique_ptr<QPrinter> device_;
+    QString queue_;
+    QString pdfFile_;
+    reports::FontSpec font_ = reports::DefaultPrinterFont();
+    bool printing_ = false;
+};
+
+} // namespace toolkit

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "reports/font_spec.h"
+#include "reports/report_writer.h"
+
+#include <QString>
+
+namespace toolkit {
+
+// Writes one report to a PDF file, laid out by the printer's text-device rules on the PDF
+// printer's page, starting in `printerFont` and leaving in it the font the report ended with.
+// The file is written only when the whole report is; a file that cannot be written raises
+// the platform error "Printer selected is not valid". Needs only Qt Gui and a
+// QGuiApplication, so the command-line front end can use it without the widgets.
+void WriteReportPdf(const QString& path, reports::FontSpec& printerFont,
+                    const reports::ReportBody& body);
+
+} // namespace toolkit
