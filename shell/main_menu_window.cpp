@@ -98,9 +98,11 @@ bool TForm3::FormCloseQuery() {
                                toolkit::mbYes | toolkit::mbNo, 0) == toolkit::mrYes;
 }
 
-// The main window closing ends the application with every window, open or hidden.
+// The main window closing ends the application with every window, open or hidden. exit()
+// ends the event loop at once; quit() would first ask every window, this one included, to
+// close again.
 void TForm3::FormClose() {
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 } // namespace shell
