@@ -1,0 +1,178 @@
+#include "tests/cli/run_cli.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+Args Solve(Args options) {
+    options.insert(options.begin(), "solve");
+    return options;
+}
+
+const Args kPaymentExample{"--find", "payment", "--amount", "100000",
+                           "--rate", "8.5",     "--life",   "30"};
+
+Args With(Args args, const Args& more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+struct SolveCliCase {
+    const char* tag;
+    Args args;
+    int status;
+    std::vector<std::string> outHas;
+    std::vector<std::string> errHas;
+    std::vector<std::string> outLacks;
+};
+
+// The stored values are a hand calculation with exact 40-bit stores, to 17 digits.
+const std::vector<SolveCliCase>& Cases() {
+    static const std::vector<SolveCliCase> cases = {
+        {"the payment example as JSON",
+         Solve(With(kPaymentExample, {"--json"})),
+         0,
+         {R"("boxes":{"Edit1":"    768.91","Edit2":" 100000.00","Edit3":"      8.50",)"
+          R"("Edit4":"     30.00","Edit5":" 276808.85"})",
+          R"("values":{"Payment":"768.91348357219249","Amount":"100000","Rate":"8.5",)"
+          R"("Life":"30","SumOfPayments":"276808.85408592224"})"},
+         {},
+         {"iterations", "message", "fault"}},
+        {"the rate example gives its four iterations",
+         Solve({"--find", "rate", "--payment", "768.91", "--amount", "100000", "--life", "30",
+                "--json"}),
+         0,
+         {R"("Edit3":"      8.50")", R"("Rate":"8.4999435400823131")", R"("iterations":4)"},
+         {},
+         {}},
+        {"the summary shows the box texts",
+         Solve(kPaymentExample),
+         0,
+         {"    768.91", " 100000.00", "      8.50", "     30.00", " 276808.85"},
+         {},
+         {}},
+        {"the unknown's option is never read",
+         Solve(With(kPaymentExample, {"--payment", "junk", "--json"})),
+         0,
+         {R"("Edit1":"    768.91")"},
+         {},
+         {}},
+        {"options written --name=value",
+         Solve({"--find=payment", "--amount=100000", "--rate=8.5", "--life=30", "--json"}),
+         0,
+         {R"("Edit5":" 276808.85")"},
+         {},
+         {}},
+        // A rejected Compute keeps the loan of a fresh start-up.
+        {"a rejected amount gives its message and code",
+         Solve({"--find", "payment", "--amount", "10000000.01", "--rate", "8.5", "--life", "30",
+                "--json"}),
+         1,
+         {R"("message":"Loan Amount must be less than $10,000,000","code":4)",
+          R"("values":{"Payment":"0","Amount":"0","Rate":"0","Life":"0","SumOfPayments":"0"})"},
+         {},
+         {"fault"}},
+        {"box texts keep their blanks",
+         Solve({"--find", "payment", "--amount", "100000", "--rate", "8.5", "--life", "30 ",
+                "--json"}),
+         1,
+         {R"("message":"All three missing values must have entries","code":7)", R"("Edit4":"30 ")"},
+         {},
+         {}},
+        {"a rejected input in the summary",
+         Solve({"--find", "payment", "--amount", "10000000.01", "--rate", "8.5", "--life", "30"}),
+         1,
+         {},
+         {"Loan Amount must be less than $10,000,000"},
+         {}},
+        {"a fault gives the fault box's text",
+         Solve(
+             {"--find", "payment", "--amount", "100000", "--rate", "0", "--life", "30", "--json"}),
+         2,
+         {R"("fault":"Invalid floating point operation.")"},
+         {},
+         {"message"}},
+        {"a fault in the summary",
+         Solve({"--find", "life", "--payment", "1000", "--amount", "100000", "--rate", "12"}),
+         2,
+         {},
+         {"Floating point division by zero."},
+         {}},
+        {"a rate that is never found",
+         Solve({"--find", "rate", "--payment", "40000000", "--amount", "1", "--life", "0.005",
+                "--json"}),
+         1,
+         {R"("message":"The interest rate could not be found for these figures.")"},
+         {},
+         {"fault"}},
+        {"no command", {}, 64, {}, {"Usage: quorvel-cli"}, {}},
+        {"solve without --find", Solve({"--amount", "1"}), 64, {}, {"Usage: quorvel-cli"}, {}},
+        {"an unknown that does not exist",
+         Solve({"--find", "interest"}),
+         64,
+         {},
+         {"Usage: quorvel-cli"},
+         {}},
+        {"an option solve does not take",
+         Solve({"--find", "payment", "--colour", "red"}),
+         64,
+         {},
+         {"Usage: quorvel-cli"},
+         {}},
+        {"an option without its value",
+         Solve({"--find", "payment", "--amount"}),
+         64,
+         {},
+         {"Usage: quorvel-cli"},
+         {}},
+        {"a bare argument",
+         Solve({"--find", "payment", "100000"}),
+         64,
+         {},
+         {"Usage: quorvel-cli"},
+         {}},
+        {"a flag given a value",
+         Solve({"--find", "payment", "--json=yes"}),
+         64,
+         {},
+         {"Usage: quorvel-cli"},
+         {}},
+    };
+    return cases;
+}
+
+TEST(SolveCommand, ExitStatusAndOutput) {
+    for (const SolveCliCase& row : Cases()) {
+        SCOPED_TRACE(row.tag);
+        const cli_test::CliRun run = cli_test::RunCli(row.args, ::testing::TempDir());
+        EXPECT_EQ(run.status, row.status);
+        for (const std::string& text : row.outHas) {
+            EXPECT_NE(run.out.find(text), std::string::npos) << text << "\nin: " << run.out;
+        }
+        for (const std::string& text : row.errHas) {
+            EXPECT_NE(run.err.find(text), std::string::npos) << text << "\nin: " << run.err;
+        }
+        for (const std::string& text : row.outLacks) {
+            EXPECT_EQ(run.out.find(text), std::string::npos) << text << "\nin: " << run.out;
+        }
+        if (row.status == 64) {
+            EXPECT_EQ(run.out, "");
+        }
+    }
+}
+
+// --json writes exactly one line, so a script can read one object per Compute.
+TEST(SolveCommand, JsonIsOneLine) {
+    const cli_test::CliRun run =
+        cli_test::RunCli(Solve(With(kPaymentExample, {"--json"})), ::testing::TempDir());
+    ASSERT_FALSE(run.out.empty());
+    EXPECT_EQ(run.out.find('\n'), run.out.size() - 1);
+    EXPECT_EQ(run.out.front(), '{');
+    EXPECT_EQ(run.out[run.out.size() - 2], '}');
+}
+
+} // namespace
