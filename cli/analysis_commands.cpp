@@ -1,18 +1,230 @@
-// quorvel-cli refinance and payoff.
+// quorvel-cli refinance and payoff: one Compute of the refinance or pay-off window on a fresh
+// start-up, from the texts a user would type into its boxes.
 #include "commands.h"
+#include "core/fault.h"
+#include "json.h"
 #include "options.h"
+#include "payoff/payoff_analysis.h"
+#include "payoff/payoff_boxes.h"
+#include "refinance/refinance_analysis.h"
+#include "refinance/refinance_boxes.h"
+
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <string>
 
 namespace cli {
 
-const char* AnalysisUsage() {
-    return "";
+namespace {
+
+// How one Compute ended: computed, rejected with a message, or stopped by a fault.
+struct Ending {
+    std::optional<std::string> fault;
+    bool rejected = false;
+};
+
+Ending Run(const std::function<bool()>& compute) {
+    Ending ending;
+    try {
+        ending.rejected = !compute();
+    } catch (const core::Fault& fault) {
+        ending.fault = core::FaultBoxText(fault);
+    }
+    return ending;
 }
 
-int RunRefinance(const std::vector<std::string>&) {
-    throw UsageError("refinance is not available yet");
+int ExitStatus(const Ending& ending) {
+    if (ending.fault) {
+        return kExitFault;
+    }
+    return ending.rejected ? kExitRejected : kExitOk;
 }
-int RunPayoff(const std::vector<std::string>&) {
-    throw UsageError("payoff is not available yet");
+
+// The message or fault of a run that did not complete, first in its JSON object.
+JsonObject JsonStart(const Ending& ending, const std::string& message, short code) {
+    JsonObject json;
+    if (ending.fault) {
+        json.string("fault", *ending.fault);
+    } else if (ending.rejected) {
+        json.string("message", message).number("code", code);
+    }
+    return json;
+}
+
+// Tells the caller whether to go on with the summary; a run that did not complete shows only
+// its message or fault, on the error stream.
+bool ReportFailure(const Ending& ending, const std::string& message) {
+    if (ending.fault) {
+        std::cerr << *ending.fault << "\n";
+        return true;
+    }
+    if (ending.rejected) {
+        std::cerr << message << "\n";
+        return true;
+    }
+    return false;
+}
+
+std::string Padded(const std::string& text, std::size_t width) {
+    return text.size() < width ? text + std::string(width - text.size(), ' ') : text;
+}
+
+// One figure of the summary: its box text between a "$ " or blank prefix and a " %" suffix.
+std::string Cell(const std::string& prefix, const std::string& box, const std::string& suffix) {
+    return Padded(prefix + box + suffix, 14);
+}
+
+void PrintRefinanceSummary(const refinance::RefinanceBoxes& boxes) {
+    const auto box = [&](int n) { return boxes.texts.at(n - 1); };
+    const std::string blank = Cell("", std::string(10, ' '), "");
+    struct Row {
+        const char* label;
+        std::string current;
+        std::string proposed;
+    };
+    const Row rows[] = {
+        {"", Padded("     Current", 14), "    Proposed"},
+        {"Interest Rate", Cell("  ", box(1), " %"), Cell("  ", box(2), " %")},
+        {"Loan Balance Remaining", Cell("$ ", box(3), ""), blank},
+        {"Monthly Payment (PI)", Cell("$ ", box(4), ""), Cell("", box(12), "")},
+        {"New Loan Balance", blank, Cell("$ ", box(5), "")},
+        {"New Cash Outlay", blank, Cell("$ ", box(6), "")},
+        {"Life of Loan (years)", Cell("  ", box(11), ""), Cell("  ", box(7), "")},
+        {"Cost of Capital -- or -- Discount Rate", blank, Cell("  ", box(13), " %")},
+        {"", "", ""},
+        {"Net Present Value", Cell("$ ", box(8), ""), ""},
+        {"Savings in Monthly Payment", Cell("$ ", box(9), ""), ""},
+        {"Savings in Total Payments", Cell("$ ", box(10), ""), ""},
+    };
+    for (const Row& row : rows) {
+        std::string line = Padded(row.label, 40) + row.current + row.proposed;
+        line.erase(line.find_last_not_of(' ') + 1);
+        std::cout << line << "\n";
+    }
+}
+
+std::string RefinanceJson(const Ending& ending, const refinance::RefinanceBoxes& boxes,
+                          const core::Loan& loan, const core::WorkCells& cells,
+                          const refinance::RefinanceFigures& f) {
+    JsonObject json = JsonStart(ending, boxes.message, cells.ErrorCode);
+    JsonObject shown;
+    for (int n = 1; n <= 13; ++n) {
+        shown.string("Edit" + std::to_string(n), boxes.texts.at(n - 1));
+    }
+    json.raw("boxes", shown.str());
+    json.raw("values", JsonObject()
+                           .value("Rate", loan.Rate)
+                           .value("Amount", loan.Amount)
+                           .value("Payment", loan.Payment)
+                           .value("Life", loan.Life)
+                           .value("SumOfPayments", loan.SumOfPayments)
+                           .value("ProposedRate", f.ProposedRate)
+                           .value("NewBalance", f.NewBalance)
+                           .value("CashOutlay", f.CashOutlay)
+                           .value("ProposedLife", f.ProposedLife)
+                           .value("DiscountRate", f.DiscountRate)
+                           .value("ProposedPayment", f.ProposedPayment)
+                           .value("MonthlySavings", f.MonthlySavings)
+                           .value("ProposedTotal", f.ProposedTotal)
+                           .value("TotalSavings", f.TotalSavings)
+                           .value("NetPresentValue", f.NetPresentValue)
+                           .str());
+    return json.str();
+}
+
+void PrintPayoffSummary(const payoff::PayoffBoxes& boxes) {
+    const std::pair<const char*, int> rows[] = {{"Current Interest Rate", 3},
+                                                {"Personal Marginal Tax Rate", 5},
+                                                {"Capital Gains Tax Rate", 6},
+                                                {"Breakeven Interest Rate", 7}};
+    for (const auto& [label, box] : rows) {
+        std::cout << Padded(label, 28) << boxes.texts.at(box) << " %\n";
+    }
+}
+
+std::string PayoffJson(const Ending& ending, const payoff::PayoffBoxes& boxes,
+                       const core::Loan& loan, const core::WorkCells& cells,
+                       const payoff::PayoffFigures& f) {
+    JsonObject json = JsonStart(ending, boxes.message, cells.ErrorCode);
+    JsonObject shown;
+    for (int n : {3, 5, 6, 7}) {
+        shown.string("Edit" + std::to_string(n), boxes.texts.at(n));
+    }
+    json.raw("boxes", shown.str());
+    json.raw("values", JsonObject()
+                           .value("Rate", loan.Rate)
+                           .value("MarginalTaxRate", f.MarginalTaxRate)
+                           .value("CapitalGainsTaxRate", f.CapitalGainsTaxRate)
+                           .value("BreakevenRate", f.BreakevenRate)
+                           .str());
+    return json.str();
+}
+
+} // namespace
+
+const char* AnalysisUsage() {
+    return R"(  refinance [--current-rate TEXT] [--proposed-rate TEXT] [--balance TEXT]
+        [--payment TEXT] [--new-balance TEXT] [--cash-outlay TEXT]
+        [--proposed-life TEXT] [--discount-rate TEXT] [--json]
+      One Compute of the refinance window on a fresh start-up. An omitted option is
+      an empty box; an omitted --discount-rate takes the proposed rate's text, as
+      the window copies it.
+  payoff [--rate TEXT] [--marginal-tax TEXT] [--capital-gains-tax TEXT] [--json]
+      One Compute of the pay-off window on a fresh start-up.
+)";
+}
+
+int RunRefinance(const std::vector<std::string>& args) {
+    const Options options(args,
+                          {"current-rate", "proposed-rate", "balance", "payment", "new-balance",
+                           "cash-outlay", "proposed-life", "discount-rate"},
+                          {"json"});
+    refinance::RefinanceBoxes boxes;
+    const std::pair<int, const char*> inputs[] = {
+        {1, "current-rate"}, {2, "proposed-rate"}, {3, "balance"},       {4, "payment"},
+        {5, "new-balance"},  {6, "cash-outlay"},   {7, "proposed-life"},
+    };
+    for (const auto& [box, name] : inputs) {
+        boxes.SetBoxText(box, options.valueOr(name, ""));
+    }
+    // Typing the proposed rate has already copied it into the discount rate's box.
+    if (const auto discount = options.value("discount-rate")) {
+        boxes.SetBoxText(13, *discount);
+    }
+    core::Loan loan;
+    core::WorkCells cells;
+    refinance::RefinanceFigures figures;
+    const Ending ending = Run([&] {
+        return refinance::ComputeRefinance(boxes, loan, cells, figures) ==
+               refinance::RefinanceResult::Computed;
+    });
+    if (options.flag("json")) {
+        std::cout << RefinanceJson(ending, boxes, loan, cells, figures) << "\n";
+    } else if (!ReportFailure(ending, boxes.message)) {
+        PrintRefinanceSummary(boxes);
+    }
+    return ExitStatus(ending);
+}
+
+int RunPayoff(const std::vector<std::string>& args) {
+    const Options options(args, {"rate", "marginal-tax", "capital-gains-tax"}, {"json"});
+    payoff::PayoffBoxes boxes;
+    boxes.SetBoxText(3, options.valueOr("rate", ""));
+    boxes.SetBoxText(5, options.valueOr("marginal-tax", ""));
+    boxes.SetBoxText(6, options.valueOr("capital-gains-tax", ""));
+    core::Loan loan;
+    core::WorkCells cells;
+    payoff::PayoffFigures figures;
+    const Ending ending = Run([&] {
+        return payoff::ComputePayoff(boxes, loan, cells, figures) == payoff::PayoffResult::Computed;
+    });
+    if (options.flag("json")) {
+        std::cout << PayoffJson(ending, boxes, loan, cells, figures) << "\n";
+    } else if (!ReportFailure(ending, boxes.message)) {
+        PrintPayoffSummary(boxes);
+    }
+    return ExitStatus(ending);
 }
 
 } // namespace cli

@@ -1,0 +1,47 @@
+// The refinance and pay-off Computes without a window. The refinance one is dominated by its
+// net present value: one power and one stored sum a month, 600 months for a 50-year loan.
+#include "payoff/payoff_analysis.h"
+#include "payoff/payoff_boxes.h"
+#include "refinance/refinance_analysis.h"
+#include "refinance/refinance_boxes.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A Compute rewrites its boxes with the values it read, so every iteration reads the same.
+void Refinance(benchmark::State& state, const char* proposedLife) {
+    refinance::RefinanceBoxes boxes;
+    const std::pair<int, const char*> typed[] = {{1, "9"},         {2, "7"},     {3, "80000"},
+                                                 {4, "804.62"},    {5, "80000"}, {6, "2000"},
+                                                 {7, proposedLife}};
+    for (const auto& [box, text] : typed) {
+        boxes.SetBoxText(box, text);
+    }
+    core::Loan loan;
+    core::WorkCells cells;
+    refinance::RefinanceFigures figures;
+    for (auto _ : state) {
+        refinance::ComputeRefinance(boxes, loan, cells, figures);
+        benchmark::DoNotOptimize(figures.NetPresentValue);
+    }
+}
+BENCHMARK_CAPTURE(Refinance, fifty_years, "50");
+BENCHMARK_CAPTURE(Refinance, fifteen_years, "15");
+
+void Payoff(benchmark::State& state) {
+    payoff::PayoffBoxes boxes;
+    boxes.SetBoxText(3, "8");
+    boxes.SetBoxText(5, "28");
+    boxes.SetBoxText(6, "20");
+    core::Loan loan;
+    core::WorkCells cells;
+    payoff::PayoffFigures figures;
+    for (auto _ : state) {
+        payoff::ComputePayoff(boxes, loan, cells, figures);
+        benchmark::DoNotOptimize(figures.BreakevenRate);
+    }
+}
+BENCHMARK(Payoff);
+
+} // namespace

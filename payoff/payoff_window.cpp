@@ -1,0 +1,142 @@
+#include "payoff_window.h"
+
+#include "payoff_analysis.h"
+#include "toolkit/fonts.h"
+#include "toolkit/guarded.h"
+#include "toolkit/message_dlg.h"
+
+namespace payoff {
+
+namespace {
+
+using toolkit::DesignFont;
+
+// The analysis's window operations on this form's boxes and Print button.
+class FormView : public PayoffView {
+public:
+    explicit FormView(TForm5& form) : form_(form) {}
+
+    std::string BoxText(int box) const override { return form_.Box(box)->text().toStdString(); }
+    void SetBoxText(int box, const std::string& text) override {
+        form_.Box(box)->setText(QString::fromStdString(text));
+    }
+    void EnablePrint() override { form_.Button2->setEnabled(true); }
+    void ShowError(const std::string& message) override {
+        toolkit::MessageDlg(QString::fromStdString(message), toolkit::mtError, toolkit::mbOK, 0);
+    }
+
+private:
+    TForm5& form_;
+};
+
+toolkit::TLabel* FontCarrier(QWidget* parent, const char* name, const QFont& font) {
+    auto* label = new toolkit::TLabel(parent, name, QRect(-10, 0, 1, 1), QString());
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+TForm5::TForm5(core::Loan& loan, core::WorkCells& cells, PayoffFigures& figures, QWidget* parent)
+    : toolkit::TForm("Form5", parent), loan_(loan), cells_(cells), figures_(figures) {
+    SetCaption(QStringLiteral("Paying Off an Existing Mortgage"));
+    SetClientSize(448, 380);
+    SetBorder(Border::Single, true, true);
+    SetPlacement(Placement::Designed, 174, 11);
+    setFont(DesignFont("System", 13));
+
+    const struct {
+        const char* name;
+        QRect place;
+        const char* caption;
+    } labels[] = {
+        {"Label3", {32, 32, 193, 17}, "Current Interest Rate"},
+        {"Label9", {386, 31, 15, 13}, "%"},
+        {"Label5", {32, 64, 209, 17}, "Personal Marginal Tax Rate"},
+        {"Label10", {386, 63, 15, 13}, "%"},
+        {"Label6", {32, 96, 217, 17}, "Capital Gains Tax Rate"},
+        {"Label11", {386, 95, 15, 13}, "%"},
+        {"Label12", {40, 232, 209, 17}, "Breakeven Interest Rate"},
+        {"Label13", {386, 232, 15, 13}, "%"},
+        {"Label14", {48, 264, 385, 17}, "If you can earn more pretax interest than the Breakeven"},
+        {"Label15",
+         {48, 280, 385, 25},
+         "Rate, then it is not economical to pay off your mortgage."},
+    };
+    for (const auto& label : labels) {
+        auto* text =
+            new toolkit::TLabel(this, label.name, label.place, QString::fromLatin1(label.caption));
+        // The designer's labels start their text at the top of their rectangle.
+        text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    const struct {
+        toolkit::TEdit** edit;
+        const char* name;
+        int top;
+        const char* spoken;
+    } boxes[] = {
+        {&Edit3, "Edit3", 27, "Current Interest Rate"},
+        {&Edit5, "Edit5", 59, "Personal Marginal Tax Rate"},
+        {&Edit6, "Edit6", 91, "Capital Gains Tax Rate"},
+        {&Edit7, "Edit7", 229, "Breakeven Interest Rate"},
+    };
+    for (const auto& box : boxes) {
+        *box.edit = new toolkit::TEdit(this, box.name, QRect(264, box.top, 121, 24));
+        (*box.edit)->setAccessibleName(QString::fromLatin1(box.spoken));
+    }
+    Edit7->setReadOnly(true);
+    Edit7->setEnabled(false);
+
+    new toolkit::TPanel(this, "Panel1", {16, 208, 417, 9}, toolkit::clAqua);
+
+    Button3 = new toolkit::TButton(this, "Button3", {184, 139, 89, 46}, QStringLiteral("Compute"),
+                                   QStringLiteral("Compute Breakeven Interest Rate"));
+    Button1 = new toolkit::TButton(this, "Button1", {112, 328, 89, 33}, QStringLiteral("&Exit"),
+                                   QStringLiteral("Exit Payoff Window"));
+    Button2 = new toolkit::TButton(this, "Button2", {272, 328, 89, 33}, QStringLiteral("&Print"),
+                                   QStringLiteral("Print Payoff Information"));
+    Button2->setEnabled(false);
+    Button3->setDefault(true);
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+
+    Label21 = FontCarrier(this, "Label21", DesignFont("Courier New", 16));
+    Label22 = FontCarrier(this, "Label22", DesignFont("Times New Roman", 27, true));
+    Label23 = FontCarrier(this, "Label23", DesignFont("Times New Roman", 19));
+    Label25 = FontCarrier(this, "Label25", DesignFont("Times New Roman", 13, false, true));
+    Label24 = FontCarrier(this, "Label24", DesignFont("Times New Roman", 13, false, true));
+
+    toolkit::SetTabOrder({Edit3, Edit5, Edit6, Edit7, Button3, Button1, Button2});
+}
+
+toolkit::TEdit* TForm5::Box(int n) const {
+    switch (n) {
+    case 3:
+        return Edit3;
+    case 5:
+        return Edit5;
+    case 6:
+        return Edit6;
+    default:
+        return Edit7;
+    }
+}
+
+void TForm5::Button3Click() {
+    toolkit::guarded([this] {
+        FormView view(*this);
+        ComputePayoff(view, loan_, cells_, figures_);
+    });
+}
+
+void TForm5::Button1Click() {
+    toolkit::guarded([this] { Close(); });
+}
+
+void TForm5::Button2Click() {
+    // The pay-off report.
+}
+
+} // namespace payoff

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/loan.h"
+#include "payoff_figures.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+
+namespace payoff {
+
+// "Paying Off an Existing Mortgage": the breakeven pre-tax rate above which paying the
+// mortgage off early does not pay.
+class TForm5 : public toolkit::TForm {
+    Q_OBJECT
+public:
+    TForm5(core::Loan& loan, core::WorkCells& cells, PayoffFigures& figures,
+           QWidget* parent = nullptr);
+
+    void Button3Click();
+    void Button1Click();
+    void Button2Click();
+
+    // Edit3, Edit5, Edit6 or Edit7 by number.
+    toolkit::TEdit* Box(int n) const;
+
+    toolkit::TEdit* Edit3;     // current interest rate
+    toolkit::TEdit* Edit5;     // personal marginal tax rate
+    toolkit::TEdit* Edit6;     // capital gains tax rate
+    toolkit::TEdit* Edit7;     // breakeven interest rate
+    toolkit::TButton* Button3; // Compute
+    toolkit::TButton* Button1; // Exit
+    toolkit::TButton* Button2; // Print
+    // Hidden labels that carry only the fonts of the printed report.
+    toolkit::TLabel* Label21;
+    toolkit::TLabel* Label22;
+    toolkit::TLabel* Label23;
+    toolkit::TLabel* Label25;
+    toolkit::TLabel* Label24;
+
+private:
+    core::Loan& loan_;
+    core::WorkCells& cells_;
+    PayoffFigures& figures_;
+};
+
+} // namespace payoff

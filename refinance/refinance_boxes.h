@@ -1,0 +1,32 @@
+#pragma once
+
+#include "refinance_analysis.h"
+
+#include <array>
+#include <string>
+
+namespace refinance {
+
+// The refinance window's thirteen boxes as plain texts, for a Compute without widgets: setting
+// Edit2 copies its text into Edit13 as the window's change event does.
+class RefinanceBoxes : public RefinanceView {
+public:
+    std::array<std::string, 13> texts; // Edit1..Edit13
+    // The colours of the window at creation: the results red, Edit11 and Edit12 button face.
+    std::array<core::TColor, 13> colours{W, W, W, W, W, W, W, R, R, R, B, B, W};
+    bool printEnabled = false; // Button3
+    std::string message;       // the last error box's text
+
+    std::string BoxText(int box) const override { return texts.at(box - 1); }
+    void SetBoxText(int box, const std::string& text) override;
+    void SetBoxColour(int box, core::TColor colour) override { colours.at(box - 1) = colour; }
+    void EnablePrint() override { printEnabled = true; }
+    void ShowError(const std::string& text) override { message = text; }
+
+private:
+    static constexpr core::TColor W = core::TColor::clWindow;
+    static constexpr core::TColor R = core::TColor::clRed;
+    static constexpr core::TColor B = core::TColor::clBtnFace;
+};
+
+} // namespace refinance

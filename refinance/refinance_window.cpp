@@ -1,0 +1,179 @@
+#include "refinance_window.h"
+
+#include "refinance_analysis.h"
+#include "toolkit/fonts.h"
+#include "toolkit/guarded.h"
+#include "toolkit/message_dlg.h"
+
+namespace refinance {
+
+namespace {
+
+using core::TColor;
+using toolkit::DesignFont;
+
+// The analysis's window operations on this form's boxes and Print button.
+class FormView : public RefinanceView {
+public:
+    explicit FormView(TForm4& form) : form_(form) {}
+
+    std::string BoxText(int box) const override { return form_.Box(box)->text().toStdString(); }
+    // Edit2's text change runs Edit2Change through the box's own change notification.
+    void SetBoxText(int box, const std::string& text) override {
+        form_.Box(box)->setText(QString::fromStdString(text));
+    }
+    void SetBoxColour(int box, TColor colour) override { form_.Box(box)->SetColor(colour); }
+    void EnablePrint() override { form_.Button3->setEnabled(true); }
+    void ShowError(const std::string& message) override {
+        toolkit::MessageDlg(QString::fromStdString(message), toolkit::mtError, toolkit::mbOK, 0);
+    }
+
+private:
+    TForm4& form_;
+};
+
+toolkit::TLabel* FontCarrier(QWidget* parent, const char* name, const QFont& font) {
+    auto* label = new toolkit::TLabel(parent, name, QRect(-10, 0, 1, 1), QString());
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+TForm4::TForm4(core::Loan& loan, core::WorkCells& cells, RefinanceFigures& figures, QWidget* parent)
+    : toolkit::TForm("Form4", parent), loan_(loan), cells_(cells), figures_(figures) {
+    SetCaption(QStringLiteral("Refinance an Existing Mortgage"));
+    SetClientSize(482, 396);
+    SetBorder(Border::Single, true, true);
+    SetPlacement(Placement::Designed, 30, 41);
+    setFont(DesignFont("System", 13));
+
+    const struct {
+        const char* name;
+        int left;
+        int top;
+        const char* caption;
+    } labels[] = {
+        {"Label7", 224, 0, "Current"},
+        {"Label8", 341, 0, "Proposed"},
+        {"Label1", 32, 24, "Interest Rate"},
+        {"Label12", 302, 24, "%"},
+        {"Label13", 427, 24, "%"},
+        {"Label2", 32, 48, "Loan Balance Remaining"},
+        {"Label14", 192, 48, "$"},
+        {"Label3", 32, 72, "Monthly Payment (PI)"},
+        {"Label15", 192, 72, "$"},
+        {"Label4", 32, 96, "New Loan Balance"},
+        {"Label16", 320, 96, "$"},
+        {"Label5", 32, 120, "New Cash Outlay"},
+        {"Label17", 320, 120, "$"},
+        {"Label6", 32, 144, "Life of Loan (years)"},
+        {"Label26", 32, 168, "Cost of Capital -- or -- Discount Rate"},
+        {"Label27", 427, 170, "%"},
+        {"Label9", 32, 248, "Net Present Value"},
+        {"Label18", 256, 248, "$"},
+        {"Label10", 32, 272, "Savings in Monthly Payment"},
+        {"Label19", 256, 272, "$"},
+        {"Label11", 32, 296, "Savings in Total Payments"},
+        {"Label20", 256, 296, "$"},
+    };
+    for (const auto& label : labels) {
+        new toolkit::TLabel(this, label.name, label.left, label.top,
+                            QString::fromLatin1(label.caption));
+    }
+
+    const struct {
+        toolkit::TEdit** edit;
+        const char* name;
+        QRect place;
+        const char* spoken;
+    } boxes[] = {
+        {&Edit1, "Edit1", {203, 24, 97, 25}, "Interest Rate Current"},
+        {&Edit2, "Edit2", {328, 24, 97, 25}, "Interest Rate Proposed"},
+        {&Edit3, "Edit3", {203, 48, 97, 25}, "Loan Balance Remaining"},
+        {&Edit4, "Edit4", {203, 72, 97, 25}, "Monthly Payment (PI) Current"},
+        {&Edit12, "Edit12", {328, 72, 97, 24}, "Monthly Payment (PI) Proposed"},
+        {&Edit5, "Edit5", {328, 96, 97, 25}, "New Loan Balance"},
+        {&Edit6, "Edit6", {328, 120, 97, 25}, "New Cash Outlay"},
+        {&Edit11, "Edit11", {203, 144, 97, 25}, "Life of Loan (years) Current"},
+        {&Edit7, "Edit7", {328, 144, 97, 25}, "Life of Loan (years) Proposed"},
+        {&Edit13, "Edit13", {328, 168, 97, 25}, "Cost of Capital -- or -- Discount Rate"},
+        {&Edit8, "Edit8", {264, 248, 97, 25}, "Net Present Value"},
+        {&Edit9, "Edit9", {264, 272, 97, 25}, "Savings in Monthly Payment"},
+        {&Edit10, "Edit10", {264, 296, 97, 25}, "Savings in Total Payments"},
+    };
+    for (const auto& box : boxes) {
+        *box.edit = new toolkit::TEdit(this, box.name, box.place);
+        (*box.edit)->setAccessibleName(QString::fromLatin1(box.spoken));
+    }
+    for (toolkit::TEdit* result : {Edit8, Edit9, Edit10}) {
+        result->SetColor(TColor::clRed);
+        result->setEnabled(false);
+    }
+    // The two derived figures read like labels.
+    for (toolkit::TEdit* display : {Edit11, Edit12}) {
+        display->SetColor(TColor::clBtnFace);
+        display->SetBorderless();
+        display->setEnabled(false);
+    }
+    connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
+
+    Button1 = new toolkit::TButton(this, "Button1", {269, 208, 89, 30}, QStringLiteral("&Compute"),
+                                   QStringLiteral("Calculate value of refinancing"));
+    Button2 = new toolkit::TButton(this, "Button2", {216, 336, 89, 25}, QStringLiteral("&Exit"),
+                                   QStringLiteral("Exit Refinance Window"));
+    Button3 = new toolkit::TButton(this, "Button3", {320, 336, 89, 25}, QStringLiteral("&Print"),
+                                   QStringLiteral("Print Refinance Information"));
+    Button3->setEnabled(false);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+
+    Label21 = FontCarrier(this, "Label21", DesignFont("Courier New", 16));
+    Label22 = FontCarrier(this, "Label22", DesignFont("Times New Roman", 27, true));
+    Label23 = FontCarrier(this, "Label23", DesignFont("Times New Roman", 19));
+    Label24 = FontCarrier(this, "Label24", DesignFont("Times New Roman", 13, false, true));
+    Label25 = FontCarrier(this, "Label25", DesignFont("Times New Roman", 13, false, true));
+
+    // The disabled boxes are skipped, so Tab goes from Edit7 to Compute and reaches Edit13
+    // last.
+    toolkit::SetTabOrder({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Button1, Edit8, Edit9,
+                          Edit10, Button2, Button3, Edit12, Edit11, Edit13});
+}
+
+toolkit::TEdit* TForm4::Box(int n) const {
+    toolkit::TEdit* const boxes[] = {Edit1, Edit2, Edit3,  Edit4,  Edit5,  Edit6, Edit7,
+                                     Edit8, Edit9, Edit10, Edit11, Edit12, Edit13};
+    return boxes[n - 1];
+}
+
+void TForm4::Button1Click() {
+    toolkit::guarded([this] {
+        FormView view(*this);
+        ComputeRefinance(view, loan_, cells_, figures_);
+    });
+}
+
+void TForm4::Edit2Change() {
+    toolkit::guarded([this] {
+        FormView view(*this);
+        ProposedRateChanged(view);
+    });
+}
+
+void TForm4::Button2Click() {
+    toolkit::guarded([this] {
+        for (toolkit::TEdit* result : {Edit8, Edit9, Edit10}) {
+            result->SetColor(TColor::clRed);
+        }
+        Button3->setEnabled(false);
+        Close();
+    });
+}
+
+void TForm4::Button3Click() {
+    // The refinance report.
+}
+
+} // namespace refinance

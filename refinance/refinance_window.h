@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/loan.h"
+#include "refinance_figures.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+
+namespace refinance {
+
+// "Refinance an Existing Mortgage": the current loan against a proposed one, with the net
+// present value of refinancing and the savings in monthly and total payments.
+class TForm4 : public toolkit::TForm {
+    Q_OBJECT
+public:
+    TForm4(core::Loan& loan, core::WorkCells& cells, RefinanceFigures& figures,
+           QWidget* parent = nullptr);
+
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Edit2Change();
+
+    // Edit1 .. Edit13 by number.
+    toolkit::TEdit* Box(int n) const;
+
+    toolkit::TEdit* Edit1;     // current interest rate
+    toolkit::TEdit* Edit2;     // proposed interest rate
+    toolkit::TEdit* Edit3;     // loan balance remaining
+    toolkit::TEdit* Edit4;     // current monthly payment
+    toolkit::TEdit* Edit5;     // new loan balance
+    toolkit::TEdit* Edit6;     // new cash outlay
+    toolkit::TEdit* Edit7;     // proposed life in years
+    toolkit::TEdit* Edit8;     // net present value
+    toolkit::TEdit* Edit9;     // savings in monthly payment
+    toolkit::TEdit* Edit10;    // savings in total payments
+    toolkit::TEdit* Edit11;    // remaining life of the current loan
+    toolkit::TEdit* Edit12;    // proposed monthly payment
+    toolkit::TEdit* Edit13;    // cost of capital or discount rate
+    toolkit::TButton* Button1; // Compute
+    toolkit::TButton* Button2; // Exit
+    toolkit::TButton* Button3; // Print
+    // Hidden labels that carry only the fonts of the printed report.
+    toolkit::TLabel* Label21;
+    toolkit::TLabel* Label22;
+    toolkit::TLabel* Label23;
+    toolkit::TLabel* Label24;
+    toolkit::TLabel* Label25;
+
+private:
+    core::Loan& loan_;
+    core::WorkCells& cells_;
+    RefinanceFigures& figures_;
+};
+
+} // namespace refinance

@@ -1,0 +1,170 @@
+// quorvel-cli refinance and payoff: the boxes and stored figures of one Compute, and its exit
+// status.
+#include "cli/commands.h"
+
+#include <gtest/gtest.h>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Puts a stream's buffer back when the command returns or throws.
+struct Redirect {
+    Redirect(std::ostream& stream, std::ostream& into)
+        : stream_(stream), old_(stream.rdbuf(into.rdbuf())) {}
+    ~Redirect() { stream_.rdbuf(old_); }
+    std::ostream& stream_;
+    std::streambuf* old_;
+};
+
+using Command = int (*)(const std::vector<std::string>&);
+
+CliRun Run(Command command, const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const Redirect toOut(std::cout, out);
+    const Redirect toErr(std::cerr, err);
+    const int status = command(args);
+    return {status, out.str(), err.str()};
+}
+
+CliRun Refinance(const std::vector<std::string>& args) {
+    return Run(cli::RunRefinance, args);
+}
+CliRun Payoff(const std::vector<std::string>& args) {
+    return Run(cli::RunPayoff, args);
+}
+
+const std::vector<std::string> kFirstExample{
+    "--current-rate",  "9",      "--proposed-rate", "7",     "--balance",     "80000",
+    "--payment",       "804.62", "--new-balance",   "80000", "--cash-outlay", "2000",
+    "--proposed-life", "30"};
+
+std::vector<std::string> With(std::vector<std::string> args, std::vector<std::string> more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+TEST(RefinanceCli, Outcomes) {
+    struct Case {
+        const char* tag;
+        std::vector<std::string> args;
+        int status;
+        std::vector<std::string> outHas;
+        std::string err;
+    };
+    // The stored values are a hand calculation with exact 40-bit stores, to 17 digits.
+    const Case cases[] = {
+        {"first example as JSON, discount rate copied from the proposed rate",
+         With(kFirstExample, {"--json"}),
+         0,
+         {R"("Edit8":"   8356.56","Edit9":"    272.38","Edit10":" -46167.83",)"
+          R"("Edit11":"     15.27","Edit12":"$     532.24","Edit13":"      7.00"})",
+          R"("values":{"Rate":"9","Amount":"80000","Payment":"804.62000000011176",)"
+          R"("Life":"15.270000000004075","SumOfPayments":"147438.56879997253",)",
+          R"("DiscountRate":"7","ProposedPayment":"532.24000000022352",)"
+          R"("MonthlySavings":"272.37999999988824","ProposedTotal":"193606.40000009537",)"
+          R"("TotalSavings":"-46167.831200122833","NetPresentValue":"8356.5605129003525"})"},
+         ""},
+        {"summary with the row labels",
+         kFirstExample,
+         0,
+         {"                                             Current      Proposed\n"
+          "Interest Rate                                   9.00 %        7.00 %\n",
+          "Monthly Payment (PI)                    $     804.62  $     532.24\n",
+          "Cost of Capital -- or -- Discount Rate                        7.00 %\n",
+          "Net Present Value                       $    8356.56\n"},
+         ""},
+        {"own discount rate",
+         With(kFirstExample, {"--discount-rate", "0", "--json"}),
+         0,
+         {R"("Edit8":" -46360.94")", R"("Edit13":"      0.00")"},
+         ""},
+        {"rejected as JSON",
+         With(kFirstExample, {"--current-rate", "150", "--json"}),
+         1,
+         {R"({"message":"Current Interest cannot be greater than 100%","code":2,)",
+          R"("Edit1":"150")", R"("Rate":"0")"},
+         ""},
+        {"rejected", {"--proposed-rate", "7"}, 1, {}, "All active boxes must have entries\n"},
+        {"fault as JSON",
+         With(kFirstExample, {"--proposed-rate", "0", "--json"}),
+         2,
+         {R"({"fault":"Invalid floating point operation.",)", R"("Edit12":"")"},
+         ""},
+        {"fault",
+         With(kFirstExample, {"--discount-rate", "-1200"}),
+         2,
+         {},
+         "Invalid floating point operation.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        const CliRun run = Refinance(c.args);
+        EXPECT_EQ(run.status, c.status);
+        for (const std::string& part : c.outHas) {
+            EXPECT_NE(run.out.find(part), std::string::npos) << run.out;
+        }
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+TEST(RefinanceCli, UnknownOptionIsAUsageError) {
+    EXPECT_THROW(Refinance({"--rate", "9"}), std::exception);
+}
+
+TEST(PayoffCli, Outcomes) {
+    struct Case {
+        const char* tag;
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    // 8 * 0.72 / 0.8 with each step in extended and the quotient stored: a hand calculation.
+    const Case cases[] = {
+        {"worked example as JSON",
+         {"--rate", "8", "--marginal-tax", "28", "--capital-gains-tax", "20", "--json"},
+         0,
+         R"({"boxes":{"Edit3":"      8.00","Edit5":"     28.00","Edit6":"     20.00",)"
+         R"("Edit7":"      7.20"},"values":{"Rate":"8","MarginalTaxRate":"28",)"
+         R"("CapitalGainsTaxRate":"20","BreakevenRate":"7.1999999999970896"}})"
+         "\n",
+         ""},
+        {"summary",
+         {"--rate", "8", "--marginal-tax", "28", "--capital-gains-tax", "20"},
+         0,
+         "Current Interest Rate             8.00 %\n"
+         "Personal Marginal Tax Rate       28.00 %\n"
+         "Capital Gains Tax Rate           20.00 %\n"
+         "Breakeven Interest Rate           7.20 %\n",
+         ""},
+        {"rejected as JSON",
+         {"--rate", "8", "--marginal-tax", "28", "--capital-gains-tax", "99.91", "--json"},
+         1,
+         R"({"message":"Capital Gains Tax Rate cannot be greater than 99.9%","code":4,)"
+         R"("boxes":{"Edit3":"8","Edit5":"28","Edit6":"99.91","Edit7":""},"values":{"Rate":"0",)"
+         R"("MarginalTaxRate":"0","CapitalGainsTaxRate":"0","BreakevenRate":"0"}})"
+         "\n",
+         ""},
+        {"rejected", {}, 1, "", "All active boxes must have values\n"},
+        {"fault", {"--rate", "1e39"}, 2, "", "Floating point overflow.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        const CliRun run = Payoff(c.args);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+// The refinance window as its user drives it: typing, Compute by click or Enter, the copy of
+// the proposed rate, Exit, the tab order.
+#include "refinance/refinance_window.h"
+#include "support/dialog_script.h"
+#include "toolkit/fonts.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using core::TColor;
+using refinance::TForm4;
+
+namespace {
+
+struct Figures {
+    core::Loan loan;
+    core::WorkCells cells;
+    refinance::RefinanceFigures refinance;
+};
+
+void Type(toolkit::TEdit* edit, const QString& text) {
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+// Colours of the three result boxes and Print's state, e.g. "RRR -" or "WWW +".
+QString ResultState(const TForm4& form) {
+    QString state;
+    for (const toolkit::TEdit* edit : {form.Edit8, form.Edit9, form.Edit10}) {
+        state += edit->Color() == TColor::clRed      ? 'R'
+                 : edit->Color() == TColor::clWindow ? 'W'
+                                                     : '?';
+    }
+    return state + (form.Button3->isEnabled() ? " +" : " -");
+}
+
+} // namespace
+
+class TestRefinanceWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { toolkit::InstallFontSubstitutions(); }
+
+    void init() {
+        figures_ = std::make_unique<Figures>();
+        form_ = std::make_unique<TForm4>(figures_->loan, figures_->cells, figures_->refinance);
+        form_->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+    void cleanup() {
+        QCOMPARE(dialogs_.Unexpected(), 0);
+        dialogs_.Clear();
+        form_.reset();
+    }
+
+    void startsEmptyWithoutResults() {
+        QCOMPARE(ResultState(*form_), QString("RRR -"));
+        for (int box = 1; box <= 13; ++box) {
+            QVERIFY(form_->Box(box)->text().isEmpty());
+        }
+        QCOMPARE(form_->pos(), QPoint(30, 41));
+        QCOMPARE(form_->size(), QSize(482, 396));
+        QCOMPARE(form_->windowTitle(), QString("Refinance an Existing Mortgage"));
+    }
+
+    void computeShowsTheFirstExample_data() {
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("click Compute") << "click";
+        QTest::newRow("Enter in the discount rate") << "Edit13";
+        QTest::newRow("Enter in the current rate") << "Edit1";
+    }
+    void computeShowsTheFirstExample() {
+        QFETCH(QString, trigger);
+        TypeFirstExample();
+        if (trigger == "click") {
+            QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        } else {
+            QTest::keyClick(form_->findChild<QLineEdit*>(trigger), Qt::Key_Return);
+        }
+        QCOMPARE(dialogs_.Texts(), QStringList());
+        const QStringList shown{"      9.00", "      7.00", "  80000.00", "    804.62",
+                                "  80000.00", "   2000.00", "     30.00", "   8356.56",
+                                "    272.38", " -46167.83", "     15.27", "$     532.24",
+                                "      7.00"};
+        for (int box = 1; box <= 13; ++box) {
+            QCOMPARE(form_->Box(box)->text(), shown[box - 1]);
+        }
+        QCOMPARE(ResultState(*form_), QString("WWW +"));
+    }
+
+    // Compute rewrites Edit2, whose copy lands in Edit13 before Edit13 is written itself.
+    void computeLeavesEdit13WithTheDiscountRate() {
+        TypeFirstExample();
+        Type(form_->Edit13, "6.5");
+        form_->Button1->click();
+        QCOMPARE(form_->Edit2->text(), QString("      7.00"));
+        QCOMPARE(form_->Edit13->text(), QString("      6.50"));
+    }
+
+    void edit2ChangeCopiesEachText() {
+        QSignalSpy copies(form_->Edit13, &QLineEdit::textChanged);
+        QTest::keyClicks(form_->Edit2, "7.5");
+        QCOMPARE(copies.size(), 3);
+        QCOMPARE(copies.at(0).at(0).toString(), QString("7"));
+        QCOMPARE(copies.at(1).at(0).toString(), QString("7."));
+        QCOMPARE(copies.at(2).at(0).toString(), QString("7.5"));
+        // A discount rate of its own stays until Edit2 changes again.
+        Type(form_->Edit13, "6");
+        QTest::keyClicks(form_->Edit1, "9");
+        QCOMPARE(form_->Edit13->text(), QString("6"));
+        QTest::keyClick(form_->Edit2, Qt::Key_Backspace);
+        QCOMPARE(form_->Edit13->text(), QString("7."));
+    }
+
+    void rejectedComputeShowsOneErrorAndChangesNothing() {
+        ComputeFirstExample();
+        Type(form_->Edit1, "150");
+        Type(form_->Edit2, "");
+        const QString edit13 = form_->Edit13->text();
+        form_->Button1->click();
+        QCOMPARE(dialogs_.Texts(), QStringList{"Current Interest cannot be greater than 100%"});
+        QCOMPARE(dialogs_.Shown().front().caption, QString("Error"));
+        QCOMPARE(dialogs_.Shown().front().type, toolkit::mtError);
+        QCOMPARE(form_->Edit1->text(), QString("150"));
+        QCOMPARE(form_->Edit13->text(), edit13);
+        QCOMPARE(form_->Edit8->text(), QString("   8356.56"));
+        QCOMPARE(ResultState(*form_), QString("WWW +"));
+    }
+
+    // A fault in the net present value: every box but Edit8 shows its new text.
+    void faultShowsTheFaultBoxAndKeepsTheWindowUsable() {
+        TypeFirstExample();
+        Type(form_->Edit13, "-1200");
+        form_->Button1->click();
+        QCOMPARE(dialogs_.Texts(), QStringList{"Invalid floating point operation."});
+        QCOMPARE(dialogs_.Shown().front().kind, toolkit::DialogShown::FaultBox);
+        QCOMPARE(dialogs_.Shown().front().caption, QString("Quorvel"));
+        QCOMPARE(form_->Edit13->text(), QString("  -1200.00"));
+        QCOMPARE(form_->Edit10->text(), QString(" -46167.83"));
+        QCOMPARE(form_->Edit8->text(), QString());
+        QCOMPARE(ResultState(*form_), QString("WWW -"));
+        dialogs_.Clear();
+        Type(form_->Edit13, "7");
+        form_->Button1->click();
+        QCOMPARE(dialogs_.Texts(), QStringList());
+        QCOMPARE(form_->Edit8->text(), QString("   8356.56"));
+    }
+
+    void exitResetsTheResultsAndHides() {
+        ComputeFirstExample();
+        QTest::mouseClick(form_->Button2, Qt::LeftButton);
+        QVERIFY(!form_->isVisible());
+        form_->Show();
+        QCOMPARE(ResultState(*form_), QString("RRR -"));
+        QCOMPARE(form_->Edit8->text(), QString("   8356.56"));
+        QCOMPARE(form_->Edit1->text(), QString("      9.00"));
+        // Compute works on the texts still in the boxes.
+        form_->Button1->click();
+        QCOMPARE(ResultState(*form_), QString("WWW +"));
+        QCOMPARE(form_->Edit8->text(), QString("   8356.56"));
+    }
+
+    void closeBoxHidesWithoutTheResets() {
+        ComputeFirstExample();
+        form_->close();
+        QVERIFY(!form_->isVisible());
+        form_->Show();
+        QCOMPARE(ResultState(*form_), QString("WWW +"));
+    }
+
+    void tabOrderSkipsTheDisabledBoxes_data() {
+        QTest::addColumn<bool>("computed");
+        QTest::addColumn<QStringList>("stops");
+        QTest::newRow("at start, Print disabled")
+            << false << QStringList{"Edit1", "Edit2",   "Edit3",   "Edit4",  "Edit5", "Edit6",
+                                    "Edit7", "Button1", "Button2", "Edit13", "Edit1"};
+        QTest::newRow("after Compute")
+            << true << QStringList{"Edit1", "Edit2",   "Edit3",   "Edit4",   "Edit5",  "Edit6",
+                                   "Edit7", "Button1", "Button2", "Button3", "Edit13", "Edit1"};
+    }
+    void tabOrderSkipsTheDisabledBoxes() {
+        QFETCH(bool, computed);
+        QFETCH(QStringList, stops);
+        if (computed) {
+            ComputeFirstExample();
+        }
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        form_->Edit1->setFocus();
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < stops.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, stops);
+    }
+
+private:
+    void TypeFirstExample() {
+        const std::pair<toolkit::TEdit*, const char*> typed[] = {
+            {form_->Edit1, "9"},      {form_->Edit2, "7"},     {form_->Edit3, "80000"},
+            {form_->Edit4, "804.62"}, {form_->Edit5, "80000"}, {form_->Edit6, "2000"},
+            {form_->Edit7, "30"}};
+        for (const auto& [edit, text] : typed) {
+            Type(edit, text);
+        }
+    }
+    void ComputeFirstExample() {
+        TypeFirstExample();
+        form_->Button1->click();
+        QCOMPARE(dialogs_.Texts(), QStringList());
+    }
+
+    test_support::DialogScript dialogs_;
+    std::unique_ptr<Figures> figures_;
+    std::unique_ptr<TForm4> form_;
+};
+
+QTEST_MAIN(TestRefinanceWindow)
+#include "test_refinance_window.moc"
