@@ -14,8 +14,8 @@ class RefinanceView {
 public:
     virtual ~RefinanceView() = default;
     virtual std::string BoxText(int box) const = 0;
-    // Setting box 2 raises the proposed-rate change (ProposedRateChanged) before it returns,
-    // as the window's change event does, so box 13 receives the copy first.
+    // Setting box 2 to a new text raises the proposed-rate change (ProposedRateChanged) before
+    // it returns, as the window's change event does, so box 13 receives the copy first.
     virtual void SetBoxText(int box, const std::string& text) = 0;
     virtual void SetBoxColour(int box, core::TColor colour) = 0;
     // Button3, the Print button.
