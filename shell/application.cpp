@@ -3,6 +3,8 @@
 #include "about_box.h"
 #include "main_menu_window.h"
 #include "new_mortgage/new_mortgage_window.h"
+#include "payoff/payoff_window.h"
+#include "refinance/refinance_window.h"
 #include "toolkit/fonts.h"
 
 #include <QApplication>
@@ -29,8 +31,8 @@ Application::Application() {
     Form3 = new TForm3;
     Form1 = new new_mortgage::TForm1(state.loan, state.cells, state.rateSearch);
     Form2 = new toolkit::TForm("Form2");
-    Form4 = new toolkit::TForm("Form4");
-    Form5 = new toolkit::TForm("Form5");
+    Form4 = new refinance::TForm4(state.loan, state.cells, state.refinance);
+    Form5 = new payoff::TForm5(state.loan, state.cells, state.payoff);
     AboutBox = new TAboutBox;
     Form6 = new toolkit::TForm("Form6");
 

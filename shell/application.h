@@ -7,6 +7,12 @@
 namespace new_mortgage {
 class TForm1;
 }
+namespace refinance {
+class TForm4;
+}
+namespace payoff {
+class TForm5;
+}
 
 namespace toolkit {
 class TForm;
@@ -29,8 +35,8 @@ public:
     TForm3* Form3;
     new_mortgage::TForm1* Form1;
     toolkit::TForm* Form2;
-    toolkit::TForm* Form4;
-    toolkit::TForm* Form5;
+    refinance::TForm4* Form4;
+    payoff::TForm5* Form5;
     TAboutBox* AboutBox;
     toolkit::TForm* Form6;
 };

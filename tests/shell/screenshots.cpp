@@ -1,6 +1,8 @@
 // Writes a PNG of every window after the road of a typical use, for looking at them as a user
 // would: quorvel-screenshots OUTDIR
 #include "new_mortgage/new_mortgage_window.h"
+#include "payoff/payoff_window.h"
+#include "refinance/refinance_window.h"
 #include "shell/about_box.h"
 #include "shell/application.h"
 #include "shell/main_menu_window.h"
@@ -43,11 +45,27 @@ int main(int argc, char** argv) {
     form1.Button8Click();
     Save(&form1, dir, QStringLiteral("form1-computed"));
 
-    for (auto [window, name] : {std::pair<QWidget*, const char*>{application.Form2, "form2"},
-                                {application.Form6, "form6"},
-                                {application.Form4, "form4"},
-                                {application.Form5, "form5"}}) {
-        Save(window, dir, QString::fromLatin1(name));
+    form1.Button5Click();
+    Save(application.Form2, dir, QStringLiteral("form2-amortization"));
+    form1.Button1Click();
+    Save(application.Form6, dir, QStringLiteral("form6-bi-weekly"));
+
+    refinance::TForm4& form4 = *application.Form4;
+    form4.Show();
+    Save(&form4, dir, QStringLiteral("form4-start"));
+    const char* refinanceTexts[] = {"9", "7", "80000", "804.62", "80000", "2000", "30"};
+    for (int box = 1; box <= 7; ++box) {
+        form4.Box(box)->setText(QString::fromLatin1(refinanceTexts[box - 1]));
     }
+    form4.Button1Click();
+    Save(&form4, dir, QStringLiteral("form4-computed"));
+
+    payoff::TForm5& form5 = *application.Form5;
+    form5.Show();
+    form5.Edit3->setText(QStringLiteral("8"));
+    form5.Edit5->setText(QStringLiteral("28"));
+    form5.Edit6->setText(QStringLiteral("20"));
+    form5.Button3Click();
+    Save(&form5, dir, QStringLiteral("form5-computed"));
     return 0;
 }

@@ -1,13 +1,15 @@
 // Start-up, the main menu, the close query and the About box.
-#include <QApplication>
-#include <QTest>
-#include <QTimer>
-
 #include "new_mortgage/new_mortgage_window.h"
+#include "payoff/payoff_window.h"
+#include "refinance/refinance_window.h"
 #include "shell/about_box.h"
 #include "shell/application.h"
 #include "shell/main_menu_window.h"
 #include "support/dialog_script.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -49,10 +51,14 @@ private slots:
     void menuButtonsShowTheirWindows_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("window");
-        QTest::newRow("new mortgage") << "Button1" << "Form1";
-        QTest::newRow("refinance") << "Button2" << "Form4";
-        QTest::newRow("pay off") << "Button3" << "Form5";
-        QTest::newRow("about") << "Button5" << "AboutBox";
+        QTest::newRow("new mortgage") << "Button1"
+                                      << "Form1";
+        QTest::newRow("refinance") << "Button2"
+                                   << "Form4";
+        QTest::newRow("pay off") << "Button3"
+                                 << "Form5";
+        QTest::newRow("about") << "Button5"
+                               << "AboutBox";
     }
     void menuButtonsShowTheirWindows() {
         QFETCH(QString, button);
