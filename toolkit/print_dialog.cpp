@@ -50,7 +50,8 @@ bool TPrintDialog::Execute(QWidget* parent, Printer& printer) {
     if (!Handler()) {
         return ShowRealDialog(parent, printer);
     }
-    const PrintDialogShown shown{printer.PrinterName(), QPrinterInfo::availablePrinterNames()};
+    const PrintDialogShown shown{printer.PrinterName(), printer.PdfFile(),
+                                 QPrinterInfo::availablePrinterNames()};
     const PrintDialogAnswer answer = Handler()(shown);
     if (!answer.confirmed) {
         return false;

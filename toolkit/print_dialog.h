@@ -10,9 +10,11 @@ namespace toolkit {
 
 class Printer;
 
-// What a print dialog offers: the printer chosen so far and the queues to choose from.
+// What a print dialog offers: the printer chosen so far (a queue, or a PDF file) and the
+// queues to choose from.
 struct PrintDialogShown {
     QString printer;
+    QString pdfFile;
     QStringList printers;
 };
 
