@@ -4,6 +4,8 @@
 #include "core/fault.h"
 #include "json.h"
 #include "options.h"
+#include "report_option.h"
+#include "reports/new_mortgage_report.h"
 #include "solve_batch.h"
 
 #include <iostream>
@@ -53,9 +55,10 @@ void PrintSummary(const SolveRun& run) {
 
 const char* SolveUsage() {
     return R"(  solve --find payment|amount|rate|life [--payment TEXT] [--amount TEXT]
-        [--rate TEXT] [--life TEXT] [--json]
+        [--rate TEXT] [--life TEXT] [--json] [--report FILE.pdf|-]
       One Compute of the new-mortgage window on a fresh start-up; the unknown's
-      option may be omitted.
+      option may be omitted. --report writes the window's printed report of a
+      solved loan to a PDF file, or its lines as text to standard output (-).
   solve --batch
       Cases from standard input as CSV, a header naming the columns
       find,payment,amount,rate,life, then one case a line; one JSON object a line
@@ -128,7 +131,8 @@ std::string SolveJson(const SolveRun& run) {
 }
 
 int RunSolve(const std::vector<std::string>& args) {
-    const Options options(args, {"find", "payment", "amount", "rate", "life"}, {"json", "batch"});
+    const Options options(args, {"find", "payment", "amount", "rate", "life", "report"},
+                          {"json", "batch"});
     if (options.flag("batch")) {
         std::ios::sync_with_stdio(false);
         return RunSolveBatch(std::cin, std::cout);
@@ -146,10 +150,23 @@ int RunSolve(const std::vector<std::string>& args) {
     input.boxes = {options.valueOr("payment", ""), options.valueOr("amount", ""),
                    options.valueOr("rate", ""), options.valueOr("life", ""), ""};
     const SolveRun run = RunSolveCase(input);
-    if (options.flag("json")) {
-        std::cout << SolveJson(run) << "\n";
-    } else {
-        PrintSummary(run);
+    const auto report = options.value("report");
+    // With --report - the report alone goes to standard output.
+    if (!report || !ReportToStandardOutput(*report)) {
+        if (options.flag("json")) {
+            std::cout << SolveJson(run) << "\n";
+        } else {
+            PrintSummary(run);
+        }
+    }
+    // Print is enabled only by a Compute that solved the loan.
+    if (report && run.outcome.result == core::SolveResult::Solved) {
+        const int status = WriteReport(*report, [&run](reports::ReportWriter& out) {
+            reports::WriteNewMortgageReport(out, run.loan);
+        });
+        if (status != kExitOk) {
+            return status;
+        }
     }
     return SolveExitStatus(run);
 }

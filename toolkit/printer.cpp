@@ -3,9 +3,8 @@
 #include "reports/text_device.h"
 #include "toolkit/platform_error.h"
 #include "toolkit/qt_page_device.h"
+#include "toolkit/qt_page_pdf.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -49,8 +48,7 @@ void Printer::SelectPdfFile(const QString& path) {
 
 bool Printer::Valid() const {
     if (!pdfFile_.isEmpty()) {
-        const QFileInfo folder(QFileInfo(pdfFile_).absolutePath());
-        return folder.isDir() && folder.isWritable();
+        return PdfFileWritable(pdfFile_);
     }
     return !queue_.isEmpty() && device_->outputFormat() == QPrinter::NativeFormat &&
            device_->printerName() == queue_ && !QPrinterInfo::printerInfo(queue_).isNull();

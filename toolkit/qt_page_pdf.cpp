@@ -2,17 +2,27 @@
 
 #include "qt_page_device.h"
 #include "reports/text_device.h"
+#include "toolkit/platform_error.h"
 
+#include <QFileInfo>
 #include <QPdfWriter>
 
 namespace toolkit {
 
 void WriteReportPdf(const QString& path, reports::FontSpec& printerFont,
                     const reports::ReportBody& body) {
+    if (!PdfFileWritable(path)) {
+        throw PlatformError("Printer selected is not valid");
+    }
     QPdfWriter writer(path);
     writer.setPageLayout(PdfPageLayout());
     QtPageDevice page(writer, [&writer](const QString& name) { writer.setTitle(name); });
     reports::RunJob(page, printerFont, body);
+}
+
+bool PdfFileWritable(const QString& path) {
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    return !path.isEmpty() && folder.isDir() && folder.isWritable();
 }
 
 } // namespace toolkit

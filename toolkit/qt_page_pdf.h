@@ -15,4 +15,7 @@ namespace toolkit {
 void WriteReportPdf(const QString& path, reports::FontSpec& printerFont,
                     const reports::ReportBody& body);
 
+// Whether a PDF file can be written at `path`: its folder exists and takes new files.
+bool PdfFileWritable(const QString& path);
+
 } // namespace toolkit

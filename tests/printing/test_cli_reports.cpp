@@ -1,0 +1,110 @@
+// quorvel-cli --report: the window's report as a PDF, through the same layouts and text
+// device as the printer, or as plain text on standard output.
+#include "core/product.h"
+#include "tests/cli/run_cli.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using cli_test::RunCli;
+
+std::string Scratch() {
+    return ::testing::TempDir();
+}
+
+// The output of a command line, e.g. poppler's pdftotext.
+std::string Output(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+            text.append(buffer, n);
+        }
+        pclose(pipe);
+    }
+    return text;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Runs of blanks made one, as pdftotext's layout spacing is not the printer's.
+std::string Simplified(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == ' ' && (out.empty() || out.back() == ' ' || out.back() == '\n')) {
+            continue;
+        }
+        if (c == '\n' && !out.empty() && out.back() == ' ') {
+            out.pop_back();
+        }
+        out += c;
+    }
+    return out;
+}
+
+const std::vector<std::string> kSolve = {"solve",  "--find", "payment", "--amount", "100000",
+                                         "--rate", "8",      "--life",  "30"};
+
+std::vector<std::string> With(std::vector<std::string> args, const std::string& target) {
+    args.push_back("--report");
+    args.push_back(target);
+    return args;
+}
+
+TEST(CliReports, TextReportAloneOnStandardOutput) {
+    const auto run = RunCli(With(kSolve, "-"), Scratch());
+    EXPECT_EQ(run.status, 0);
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 27u);
+    EXPECT_EQ(lines[4], std::string(34, ' ') + "Quorvel  v2.6");
+    // 100000 at 8 percent over 30 years: 733.76 a month, its last digit in column 63.
+    EXPECT_EQ(lines[9], std::string(18, ' ') + "Payment per Period*" + std::string(13, ' ') +
+                            "$      733.76");
+    EXPECT_EQ(lines[26], std::string(73, ' ') + core::kPublisherNotice);
+}
+
+TEST(CliReports, PdfReportBesideTheSummary) {
+    const std::string pdf = Scratch() + "/solve-report.pdf";
+    std::filesystem::remove(pdf);
+    const auto run = RunCli(With(kSolve, pdf), Scratch());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("733.76"), std::string::npos); // the summary still goes out
+    const std::string text = Simplified(Output("pdftotext -layout '" + pdf + "' -"));
+    EXPECT_NE(text.find("Payment per Period* $ 733.76\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Interest Rate per Year 8.00%\n"), std::string::npos) << text;
+    const std::string fonts = Output("pdffonts '" + pdf + "'");
+    for (const char* face : {"LiberationMono", "LiberationSerif-Bold", "LiberationSerif-Italic"}) {
+        EXPECT_NE(fonts.find(face), std::string::npos) << face;
+    }
+    std::filesystem::remove(pdf);
+}
+
+TEST(CliReports, NoReportOfALoanNotSolved) {
+    const std::string pdf = Scratch() + "/rejected.pdf";
+    std::filesystem::remove(pdf);
+    const auto run = RunCli(
+        With({"solve", "--find", "payment", "--amount", "100000", "--rate", "8"}, pdf), Scratch());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+TEST(CliReports, AFileThatCannotBeWritten) {
+    const auto run = RunCli(With(kSolve, "/nonexistent/folder/x.pdf"), Scratch());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("Printer selected is not valid.\n"), std::string::npos) << run.err;
+}
+
+} // namespace
