@@ -40,12 +40,14 @@ Application::Application() {
     Form1->SetScheduleWindows(Form2, Form6);
 }
 
+QList<toolkit::TForm*> Application::Windows() const {
+    return {Form3, Form1, Form2, Form4, Form5, AboutBox, Form6};
+}
+
 Application::~Application() {
-    for (QWidget* window :
-         {static_cast<QWidget*>(Form6), static_cast<QWidget*>(AboutBox),
-          static_cast<QWidget*>(Form5), static_cast<QWidget*>(Form4), static_cast<QWidget*>(Form2),
-          static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form3)}) {
-        delete window;
+    const QList<toolkit::TForm*> windows = Windows();
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+        delete *window;
     }
 }
 

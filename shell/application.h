@@ -2,6 +2,7 @@
 
 #include "app_state.h"
 
+#include <QList>
 #include <memory>
 
 namespace new_mortgage {
@@ -29,6 +30,9 @@ class Application {
 public:
     Application();
     ~Application();
+
+    // The seven windows in the order they were created.
+    QList<toolkit::TForm*> Windows() const;
 
     AppState state;
 

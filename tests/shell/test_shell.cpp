@@ -14,7 +14,11 @@
 namespace {
 
 QList<QWidget*> WindowsOf(const shell::Application& app) {
-    return {app.Form3, app.Form1, app.Form2, app.Form4, app.Form5, app.AboutBox, app.Form6};
+    QList<QWidget*> windows;
+    for (toolkit::TForm* window : app.Windows()) {
+        windows << window;
+    }
+    return windows;
 }
 
 } // namespace
