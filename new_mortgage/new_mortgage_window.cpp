@@ -1,8 +1,11 @@
 #include "new_mortgage_window.h"
 
+#include "reports/new_mortgage_report.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/message_dlg.h"
+#include "toolkit/print_report.h"
+#include "toolkit/printer.h"
 
 namespace new_mortgage {
 
@@ -250,7 +253,11 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button6Click() {
-    // The new-mortgage report.
+    toolkit::guarded([this] {
+        toolkit::PrintReport(
+            this, PrintDialog1, toolkit::ApplicationPrinter(),
+            [this](reports::ReportWriter& out) { reports::WriteNewMortgageReport(out, loan_); });
+    });
 }
 
 void TForm1::Button7Click() {

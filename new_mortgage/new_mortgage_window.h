@@ -4,6 +4,7 @@
 #include "core/new_mortgage_solver.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "toolkit/print_dialog.h"
 
 namespace new_mortgage {
 
@@ -50,6 +51,7 @@ public:
     toolkit::TLabel* Label14;
     toolkit::TLabel* Label15;
     toolkit::TLabel* Label16;
+    toolkit::TPrintDialog PrintDialog1;
 
     toolkit::TEdit* Box(int n) const;
 

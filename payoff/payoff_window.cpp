@@ -1,9 +1,12 @@
 #include "payoff_window.h"
 
 #include "payoff_analysis.h"
+#include "reports/payoff_report.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/message_dlg.h"
+#include "toolkit/print_report.h"
+#include "toolkit/printer.h"
 
 namespace payoff {
 
@@ -136,7 +139,12 @@ void TForm5::Button1Click() {
 }
 
 void TForm5::Button2Click() {
-    // The pay-off report.
+    toolkit::guarded([this] {
+        toolkit::PrintReport(this, PrintDialog1, toolkit::ApplicationPrinter(),
+                             [this](reports::ReportWriter& out) {
+                                 reports::WritePayoffReport(out, loan_, figures_);
+                             });
+    });
 }
 
 } // namespace payoff

@@ -4,6 +4,7 @@
 #include "payoff_figures.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "toolkit/print_dialog.h"
 
 namespace payoff {
 
@@ -35,6 +36,7 @@ public:
     toolkit::TLabel* Label23;
     toolkit::TLabel* Label25;
     toolkit::TLabel* Label24;
+    toolkit::TPrintDialog PrintDialog1;
 
 private:
     core::Loan& loan_;

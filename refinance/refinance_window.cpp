@@ -1,9 +1,12 @@
 #include "refinance_window.h"
 
 #include "refinance_analysis.h"
+#include "reports/refinance_report.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/message_dlg.h"
+#include "toolkit/print_report.h"
+#include "toolkit/printer.h"
 
 namespace refinance {
 
@@ -173,7 +176,12 @@ void TForm4::Button2Click() {
 }
 
 void TForm4::Button3Click() {
-    // The refinance report.
+    toolkit::guarded([this] {
+        toolkit::PrintReport(this, PrintDialog1, toolkit::ApplicationPrinter(),
+                             [this](reports::ReportWriter& out) {
+                                 reports::WriteRefinanceReport(out, loan_, figures_);
+                             });
+    });
 }
 
 } // namespace refinance

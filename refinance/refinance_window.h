@@ -4,6 +4,7 @@
 #include "refinance_figures.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "toolkit/print_dialog.h"
 
 namespace refinance {
 
@@ -45,6 +46,7 @@ public:
     toolkit::TLabel* Label23;
     toolkit::TLabel* Label24;
     toolkit::TLabel* Label25;
+    toolkit::TPrintDialog PrintDialog1;
 
 private:
     core::Loan& loan_;

@@ -53,4 +53,11 @@ private:
     bool printing_ = false;
 };
 
+// The printer of the run, which every window's Print uses: the one installed with
+// SetApplicationPrinter (start-up's, or a test's fresh one), else one made at first use and
+// kept to the end of the run.
+Printer& ApplicationPrinter();
+// Installs `printer` as the printer of the run; nullptr goes back to the one made at first use.
+void SetApplicationPrinter(Printer* printer);
+
 } // namespace toolkit
