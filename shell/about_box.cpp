@@ -18,9 +18,6 @@ TAboutBox::TAboutBox(QWidget* parent) : toolkit::TForm("AboutBox", parent) {
     Panel1->SetBevel();
     ProgramIcon = new QLabel(Panel1);
     toolkit::Place(ProgramIcon, "ProgramIcon", {8, 8, 65, 57});
-    // The picture is drawn from its vector form at the size of its box, so it stays crisp.
-    ProgramIcon->setPixmap(
-        QIcon(QStringLiteral(":/quorvel/quorvel.svg")).pixmap(QSize(65, 57), devicePixelRatio()));
     ProgramIcon->setAlignment(Qt::AlignCenter);
     ProgramIcon->setAccessibleName(QStringLiteral("Quorvel picture"));
 
@@ -41,6 +38,12 @@ TAboutBox::TAboutBox(QWidget* parent) : toolkit::TForm("AboutBox", parent) {
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
+    // The picture is drawn from its vector form at the size of its box, so it stays crisp; it
+    // is drawn when first needed, not at start-up.
+    if (ProgramIcon->pixmap().isNull()) {
+        ProgramIcon->setPixmap(QIcon(QStringLiteral(":/quorvel/quorvel.svg"))
+                                   .pixmap(QSize(65, 57), devicePixelRatio()));
+    }
     toolkit::TForm::showEvent(event);
     OKButton->setFocus();
 }

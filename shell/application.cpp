@@ -8,7 +8,9 @@
 #include "toolkit/fonts.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QTimer>
 
 // The picture and icon live in a resource of this static library, which must be registered.
 static void RegisterResources() {
@@ -23,12 +25,20 @@ void InitToolkit() {
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
     QApplication::setApplicationVersion(QStringLiteral("2.6"));
     QApplication::setDesktopFileName(QStringLiteral("quorvel"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvel/quorvel.svg")));
     toolkit::InstallFontSubstitutions();
 }
 
-Application::Application() {
+Application::Application(Start start) {
     Form3 = new TForm3;
+    if (start == Start::AllWindows) {
+        CreateSecondaryWindows();
+    }
+}
+
+void Application::CreateSecondaryWindows() {
+    if (Form1) {
+        return;
+    }
     Form1 = new new_mortgage::TForm1(state.loan, state.cells, state.rateSearch);
     Form2 = new toolkit::TForm("Form2");
     Form4 = new refinance::TForm4(state.loan, state.cells, state.refinance);
@@ -40,6 +50,50 @@ Application::Application() {
     Form1->SetScheduleWindows(Form2, Form6);
 }
 
+namespace {
+
+// The icon is drawn from its vector form, which takes a few milliseconds: after the main
+// menu's first paint, so that the menu appears without waiting for it.
+void SetApplicationIcon();
+
+// Creates the secondary windows once the main menu's first paint is done.
+class AfterFirstPaint : public QObject {
+public:
+    explicit AfterFirstPaint(Application& application)
+        : QObject(application.Form3), application_(application) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, application_.Form3, [this] {
+                SetApplicationIcon();
+                application_.CreateSecondaryWindows();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    Application& application_;
+};
+
+void SetApplicationIcon() {
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvel/quorvel.svg")));
+}
+
+} // namespace
+
+void ShowMainWindow(Application& application) {
+    if (!application.Form1) {
+        application.Form3->installEventFilter(new AfterFirstPaint(application));
+    } else {
+        SetApplicationIcon();
+    }
+    application.Form3->Show();
+}
+
 QList<toolkit::TForm*> Application::Windows() const {
     return {Form3, Form1, Form2, Form4, Form5, AboutBox, Form6};
 }
@@ -47,7 +101,7 @@ QList<toolkit::TForm*> Application::Windows() const {
 Application::~Application() {
     const QList<toolkit::TForm*> windows = Windows();
     for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
-        delete *window;
+        delete *window; // a window not created yet is null
     }
 }
 

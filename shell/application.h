@@ -28,24 +28,39 @@ class TAboutBox;
 // one set of figures. Destroying it destroys the windows.
 class Application {
 public:
-    Application();
+    enum class Start {
+        AllWindows,      // create all seven now
+        MainWindowFirst, // create the main menu now, the six others by CreateSecondaryWindows
+    };
+
+    explicit Application(Start start = Start::AllWindows);
     ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Creates the six hidden windows after the main menu, in their order; once.
+    void CreateSecondaryWindows();
 
     // The seven windows in the order they were created.
     QList<toolkit::TForm*> Windows() const;
 
     AppState state;
 
-    TForm3* Form3;
-    new_mortgage::TForm1* Form1;
-    toolkit::TForm* Form2;
-    refinance::TForm4* Form4;
-    payoff::TForm5* Form5;
-    TAboutBox* AboutBox;
-    toolkit::TForm* Form6;
+    TForm3* Form3 = nullptr;
+    new_mortgage::TForm1* Form1 = nullptr;
+    toolkit::TForm* Form2 = nullptr;
+    refinance::TForm4* Form4 = nullptr;
+    payoff::TForm5* Form5 = nullptr;
+    TAboutBox* AboutBox = nullptr;
+    toolkit::TForm* Form6 = nullptr;
 };
 
-// Sets up the toolkit for a run: application name and icon, font substitutions.
+// Sets up the toolkit for a run: application name, resources, font substitutions.
 void InitToolkit();
+
+// Shows the main menu. The six other windows, all hidden, are created as soon as the main
+// menu has been painted: the user sees the menu without waiting for them, and they exist
+// before the first key or click reaches it.
+void ShowMainWindow(Application& application);
 
 } // namespace shell

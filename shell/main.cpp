@@ -8,8 +8,8 @@ int main(int argc, char** argv) {
     // Closing a secondary window must not end the run; only the main window's close does.
     QApplication::setQuitOnLastWindowClosed(false);
     shell::InitToolkit();
-    shell::Application application;
-    application.Form3->Show();
+    shell::Application application(shell::Application::Start::MainWindowFirst);
+    shell::ShowMainWindow(application);
     QApplication::exec();
     return 0;
 }

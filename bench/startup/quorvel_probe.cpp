@@ -1,5 +1,5 @@
-// The application's real start-up (all seven windows created, the main menu shown), ending
-// at the main menu's first paint.
+// The application's real start-up, as its main() does it, ending at the main menu's first
+// paint.
 #include "first_paint.h"
 #include "shell/application.h"
 #include "shell/main_menu_window.h"
@@ -10,9 +10,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     shell::InitToolkit();
-    shell::Application application;
+    shell::Application application(shell::Application::Start::MainWindowFirst);
     QuitOnFirstPaint quit;
     application.Form3->installEventFilter(&quit);
-    application.Form3->Show();
+    shell::ShowMainWindow(application);
     return QApplication::exec();
 }

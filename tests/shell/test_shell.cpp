@@ -123,6 +123,22 @@ private slots:
         QVERIFY(!app_->Form3->isVisible());
     }
 
+    // The application's own start: the main menu first, the six others right after its first
+    // paint, in their order, before any click can reach the menu.
+    void mainWindowFirstCreatesTheOthersAfterItsFirstPaint() {
+        shell::Application app(shell::Application::Start::MainWindowFirst);
+        QVERIFY(app.Form3 && !app.Form1);
+        shell::ShowMainWindow(app);
+        QVERIFY(QTest::qWaitForWindowExposed(app.Form3));
+        QTRY_VERIFY(app.Form6 != nullptr);
+        const QList<toolkit::TForm*> windows = app.Windows();
+        for (int i = 1; i < windows.size(); ++i) {
+            QVERIFY(windows[i] && !windows[i]->isVisible());
+        }
+        app.Form3->Button2->click();
+        QVERIFY(app.Form4->isVisible());
+    }
+
     void aboutBoxOkHidesIt() {
         app_->Form3->Button5->click();
         QVERIFY(app_->AboutBox->isVisible());
