@@ -8,6 +8,9 @@
 #include "payoff/payoff_boxes.h"
 #include "refinance/refinance_analysis.h"
 #include "refinance/refinance_boxes.h"
+#include "report_option.h"
+#include "reports/payoff_report.h"
+#include "reports/refinance_report.h"
 
 #include <functional>
 #include <iostream>
@@ -166,19 +169,22 @@ std::string PayoffJson(const Ending& ending, const payoff::PayoffBoxes& boxes,
 const char* AnalysisUsage() {
     return R"(  refinance [--current-rate TEXT] [--proposed-rate TEXT] [--balance TEXT]
         [--payment TEXT] [--new-balance TEXT] [--cash-outlay TEXT]
-        [--proposed-life TEXT] [--discount-rate TEXT] [--json]
+        [--proposed-life TEXT] [--discount-rate TEXT] [--json] [--report FILE.pdf|-]
       One Compute of the refinance window on a fresh start-up. An omitted option is
       an empty box; an omitted --discount-rate takes the proposed rate's text, as
       the window copies it.
   payoff [--rate TEXT] [--marginal-tax TEXT] [--capital-gains-tax TEXT] [--json]
-      One Compute of the pay-off window on a fresh start-up.
+        [--report FILE.pdf|-]
+      One Compute of the pay-off window on a fresh start-up. For both, --report
+      writes the window's printed report of a completed Compute to a PDF file,
+      or its lines as text to standard output (-).
 )";
 }
 
 int RunRefinance(const std::vector<std::string>& args) {
     const Options options(args,
                           {"current-rate", "proposed-rate", "balance", "payment", "new-balance",
-                           "cash-outlay", "proposed-life", "discount-rate"},
+                           "cash-outlay", "proposed-life", "discount-rate", "report"},
                           {"json"});
     refinance::RefinanceBoxes boxes;
     const std::pair<int, const char*> inputs[] = {
@@ -199,16 +205,20 @@ int RunRefinance(const std::vector<std::string>& args) {
         return refinance::ComputeRefinance(boxes, loan, cells, figures) ==
                refinance::RefinanceResult::Computed;
     });
-    if (options.flag("json")) {
-        std::cout << RefinanceJson(ending, boxes, loan, cells, figures) << "\n";
-    } else if (!ReportFailure(ending, boxes.message)) {
-        PrintRefinanceSummary(boxes);
-    }
-    return ExitStatus(ending);
+    return FinishWithReport(
+        options.value("report"), ExitStatus(ending) == kExitOk, ExitStatus(ending),
+        [&] {
+            if (options.flag("json")) {
+                std::cout << RefinanceJson(ending, boxes, loan, cells, figures) << "\n";
+            } else if (!ReportFailure(ending, boxes.message)) {
+                PrintRefinanceSummary(boxes);
+            }
+        },
+        [&](reports::ReportWriter& out) { reports::WriteRefinanceReport(out, loan, figures); });
 }
 
 int RunPayoff(const std::vector<std::string>& args) {
-    const Options options(args, {"rate", "marginal-tax", "capital-gains-tax"}, {"json"});
+    const Options options(args, {"rate", "marginal-tax", "capital-gains-tax", "report"}, {"json"});
     payoff::PayoffBoxes boxes;
     boxes.SetBoxText(3, options.valueOr("rate", ""));
     boxes.SetBoxText(5, options.valueOr("marginal-tax", ""));
@@ -219,12 +229,16 @@ int RunPayoff(const std::vector<std::string>& args) {
     const Ending ending = Run([&] {
         return payoff::ComputePayoff(boxes, loan, cells, figures) == payoff::PayoffResult::Computed;
     });
-    if (options.flag("json")) {
-        std::cout << PayoffJson(ending, boxes, loan, cells, figures) << "\n";
-    } else if (!ReportFailure(ending, boxes.message)) {
-        PrintPayoffSummary(boxes);
-    }
-    return ExitStatus(ending);
+    return FinishWithReport(
+        options.value("report"), ExitStatus(ending) == kExitOk, ExitStatus(ending),
+        [&] {
+            if (options.flag("json")) {
+                std::cout << PayoffJson(ending, boxes, loan, cells, figures) << "\n";
+            } else if (!ReportFailure(ending, boxes.message)) {
+                PrintPayoffSummary(boxes);
+            }
+        },
+        [&](reports::ReportWriter& out) { reports::WritePayoffReport(out, loan, figures); });
 }
 
 } // namespace cli

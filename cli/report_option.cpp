@@ -37,11 +37,15 @@ void WritePdf(const std::string& path, const reports::ReportBody& body) {
 }
 #endif
 
+bool ToStandardOutput(const std::string& target) {
+    return target == "-";
+}
+
 } // namespace
 
 int WriteReport(const std::string& target, const reports::ReportBody& body) {
     try {
-        if (ReportToStandardOutput(target)) {
+        if (ToStandardOutput(target)) {
             reports::PlainTextWriter text;
             body(text);
             std::cout << text.Text();
@@ -61,6 +65,20 @@ int WriteReport(const std::string& target, const reports::ReportBody& body) {
 #endif
     }
     return kExitFault;
+}
+
+int FinishWithReport(const std::optional<std::string>& target, bool printable, int status,
+                     const std::function<void()>& output, const reports::ReportBody& body) {
+    if (!printable || !target || !ToStandardOutput(*target)) {
+        output();
+    }
+    if (target && printable) {
+        const int reportStatus = WriteReport(*target, body);
+        if (reportStatus != kExitOk) {
+            return reportStatus;
+        }
+    }
+    return status;
 }
 
 } // namespace cli

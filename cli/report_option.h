@@ -2,6 +2,8 @@
 
 #include "reports/report_writer.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace cli {
@@ -17,10 +19,12 @@ inline constexpr const char* kReportOptionUsage = "[--report FILE.pdf|-]";
 // a stopped report leaves no file. Throws UsageError for a PDF in a build without Qt.
 int WriteReport(const std::string& target, const reports::ReportBody& body);
 
-// True when `target` sends the report to standard output, so the command's own summary
-// should not go there too.
-inline bool ReportToStandardOutput(const std::string& target) {
-    return target == "-";
-}
+// The end of a command with a window report: `output` writes the command's own summary,
+// JSON or message, except that for a computed run "--report -" gives standard output to the
+// report alone; then, when a report was asked for and the window's Print would be enabled
+// (`printable`: its Compute completed), the report. Returns `status`, or the report's exit
+// status when the report failed.
+int FinishWithReport(const std::optional<std::string>& target, bool printable, int status,
+                     const std::function<void()>& output, const reports::ReportBody& body);
 
 } // namespace cli

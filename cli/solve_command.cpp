@@ -150,25 +150,18 @@ int RunSolve(const std::vector<std::string>& args) {
     input.boxes = {options.valueOr("payment", ""), options.valueOr("amount", ""),
                    options.valueOr("rate", ""), options.valueOr("life", ""), ""};
     const SolveRun run = RunSolveCase(input);
-    const auto report = options.value("report");
-    // With --report - the report alone goes to standard output.
-    if (!report || !ReportToStandardOutput(*report)) {
-        if (options.flag("json")) {
-            std::cout << SolveJson(run) << "\n";
-        } else {
-            PrintSummary(run);
-        }
-    }
     // Print is enabled only by a Compute that solved the loan.
-    if (report && run.outcome.result == core::SolveResult::Solved) {
-        const int status = WriteReport(*report, [&run](reports::ReportWriter& out) {
-            reports::WriteNewMortgageReport(out, run.loan);
-        });
-        if (status != kExitOk) {
-            return status;
-        }
-    }
-    return SolveExitStatus(run);
+    return FinishWithReport(
+        options.value("report"), run.outcome.result == core::SolveResult::Solved,
+        SolveExitStatus(run),
+        [&] {
+            if (options.flag("json")) {
+                std::cout << SolveJson(run) << "\n";
+            } else {
+                PrintSummary(run);
+            }
+        },
+        [&run](reports::ReportWriter& out) { reports::WriteNewMortgageReport(out, run.loan); });
 }
 
 } // namespace cli

@@ -76,6 +76,48 @@ TEST(CliReports, TextReportAloneOnStandardOutput) {
     EXPECT_EQ(lines[26], std::string(73, ' ') + core::kPublisherNotice);
 }
 
+// The reports of the other windows, from their own Computes of the worked examples.
+TEST(CliReports, TextReportsOfTheAnalyses) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        std::size_t lineCount;
+        std::vector<std::pair<std::size_t, std::string>> lines; // numbered from 1
+    };
+    const std::string label(11, ' ');
+    const std::string result(12, ' ');
+    const std::string caption(20, ' ');
+    const std::vector<Case> cases = {
+        {"refinance: the first worked example",
+         {"refinance", "--current-rate", "9", "--proposed-rate", "7", "--balance", "80000",
+          "--payment", "804.62", "--new-balance", "80000", "--cash-outlay", "2000",
+          "--proposed-life", "30", "--discount-rate", "7"},
+         41,
+         {{15, label + "Monthly payment" + std::string(13, ' ') + "$      804.62   $      532.24"},
+          {21, label + "Life of loan in years" + std::string(17, ' ') + "       30.00"},
+          {27, result + ">>>   Net present value           $     8356.56   <<<"},
+          {29, result + ">>>   Savings in monthly payment  $      272.38   <<<"},
+          {31, result + ">>>   Savings in total payments   $   -46167.83   <<<"}}},
+        {"pay-off: the worked example",
+         {"payoff", "--rate", "8", "--marginal-tax", "28", "--capital-gains-tax", "20"},
+         26,
+         {{11, caption + "Current Interest rate:       " + "      8.00 %"},
+          {13, caption + "Marginal Tax Rate:           " + "     28.00 %"},
+          {15, caption + "Capital Gains Tax Rate:      " + "     20.00 %"},
+          {18, caption + "Breakeven Interest Rate:     " + "      7.20 %"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto run = RunCli(With(c.args, "-"), Scratch());
+        EXPECT_EQ(run.status, 0);
+        const auto lines = Lines(run.out);
+        ASSERT_EQ(lines.size(), c.lineCount);
+        for (const auto& [number, text] : c.lines) {
+            EXPECT_EQ(lines.at(number - 1), text) << "line " << number;
+        }
+    }
+}
+
 TEST(CliReports, PdfReportBesideTheSummary) {
     const std::string pdf = Scratch() + "/solve-report.pdf";
     std::filesystem::remove(pdf);
