@@ -9,18 +9,7 @@ void WriteBiWeeklyReport(ReportWriter& out, const core::Loan& loan,
                          const schedules::BiWeeklyGlobals& biWeekly,
                          schedules::ScheduleGlobals& schedule) {
     const ReportFonts& fonts = BiWeeklyFonts();
-    WriteLeadingLines(out);
-    WriteTitleLine(out, fonts, TitleForm::A);
-    for (int line = 6; line <= 9; ++line) {
-        out.WriteLine();
-    }
-    out.SetFont(fonts.fixed.font);
-    out.WriteLine(
-        {"                  Payment per Month (PI)          $", Figure(loan.Payment, 12)});
-    out.WriteLine();
-    out.WriteLine({kAmountOfMortgage, Figure(loan.Amount, 12)});
-    out.WriteLine();
-    out.WriteLine({kInterestRatePerYear, Figure(loan.Rate, 12), "%"});
+    WriteLoanHead(out, fonts, "                  Payment per Month (PI)          $", loan);
     out.WriteLine();
     out.WriteLine();
     out.WriteLine({"                  Bi-Weekly Payment*              $",

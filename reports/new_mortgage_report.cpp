@@ -5,18 +5,7 @@
 namespace reports {
 
 void WriteLoanSummary(ReportWriter& out, const ReportFonts& fonts, const core::Loan& loan) {
-    WriteLeadingLines(out);
-    WriteTitleLine(out, fonts, TitleForm::A);
-    for (int line = 6; line <= 9; ++line) {
-        out.WriteLine();
-    }
-    out.SetFont(fonts.fixed.font);
-    out.WriteLine(
-        {"                  Payment per Period*             $", Figure(loan.Payment, 12)});
-    out.WriteLine();
-    out.WriteLine({kAmountOfMortgage, Figure(loan.Amount, 12)});
-    out.WriteLine();
-    out.WriteLine({kInterestRatePerYear, Figure(loan.Rate, 12), "%"});
+    WriteLoanHead(out, fonts, "                  Payment per Period*             $", loan);
     out.WriteLine();
     out.WriteLine({kLifeOfMortgage, Figure(loan.Life, 12)});
     out.WriteLine();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/extended.h"
+#include "core/loan.h"
 #include "report_fonts.h"
 #include "report_writer.h"
 
@@ -20,16 +21,17 @@ void WriteTitleLine(ReportWriter& out, const ReportFonts& fonts, TitleForm form)
 // The publisher notice, indented by small italic blanks, in the publisher label's font.
 void WritePublisherLine(ReportWriter& out, const ReportFonts& fonts, TitleForm form);
 
+// Lines 1 to 14 of a loan summary in form A: the frame's head, the payment under its label,
+// the amount and the rate, with the empty lines between them.
+void WriteLoanHead(ReportWriter& out, const ReportFonts& fonts, std::string_view paymentLabel,
+                   const core::Loan& loan);
+
 std::string Blanks(int count);
 // A figure of a report: fixed-point with 2 decimals, right-justified in `width`.
 std::string Figure(core::Extended value, int width);
 
 // Label texts that the loan summaries of several reports share, each 51 characters, so that a
 // width-12 figure behind it ends in the 63rd character.
-inline constexpr std::string_view kAmountOfMortgage =
-    "                  Amount of Mortgage              $";
-inline constexpr std::string_view kInterestRatePerYear =
-    "                  Interest Rate per Year           ";
 inline constexpr std::string_view kLifeOfMortgage =
     "                  Life of Mortgage in years        ";
 inline constexpr std::string_view kSumOfAllPayments =

@@ -35,6 +35,17 @@ const Word* Find(const QList<Word>& words, const QString& text, int page = 1) {
     return nullptr;
 }
 
+// The words of a sample report printed to a PDF through the application's kind of printer.
+QList<Word> PrintedWords(int report) {
+    QTemporaryDir temporary;
+    const QString pdf = temporary.filePath("report.pdf");
+    SampleReports samples;
+    toolkit::Printer printer;
+    printer.SelectPdfFile(pdf);
+    printer.Print(samples.Body(report));
+    return printing_test::Words(pdf);
+}
+
 // Where to keep the PDFs: a directory named by QUORVEL_REPORT_PREVIEWS (the preview script
 // renders them), or a temporary one.
 QString OutputDirectory(QTemporaryDir& temporary) {
@@ -186,14 +197,7 @@ void PrintedReports::eachReportAsPdf() {
 // 360 months do not fit one page: the table runs on, each new page starting at the top of its
 // printable area, to the last month.
 void PrintedReports::aLongTableRunsOnOverPages() {
-    QTemporaryDir temporary;
-    const QString pdf = temporary.filePath("long.pdf");
-    SampleReports samples;
-    toolkit::Printer printer;
-    printer.SelectPdfFile(pdf);
-    printer.Print(samples.Body(SampleReports::Amortization));
-
-    const QList<Word> words = printing_test::Words(pdf);
+    const QList<Word> words = PrintedWords(SampleReports::Amortization);
     QVERIFY(!words.isEmpty());
     const int pages = words.last().page;
     QVERIFY(pages >= 5);
@@ -211,14 +215,7 @@ void PrintedReports::aLongTableRunsOnOverPages() {
 // wider than a Letter page: it is cut after its last fitting character and goes on at the
 // left edge of the next line.
 void PrintedReports::aNoteTooLongForThePageContinuesAtTheLeft() {
-    QTemporaryDir temporary;
-    const QString pdf = temporary.filePath("refinance.pdf");
-    SampleReports samples;
-    toolkit::Printer printer;
-    printer.SelectPdfFile(pdf);
-    printer.Print(samples.Body(SampleReports::Refinance));
-
-    const QList<Word> words = printing_test::Words(pdf);
+    const QList<Word> words = PrintedWords(SampleReports::Refinance);
     const Word* escrow = Find(words, "escrow");
     QVERIFY(escrow);
     const Word* rest = nullptr;
