@@ -8,7 +8,7 @@
 #include <memory>
 
 #ifdef QUORVEL_PDF_REPORTS
-#include "reports/font_spec.h"
+#include "reports/font_description.h"
 #include "toolkit/platform_error.h"
 #include "toolkit/qt_page_pdf.h"
 
@@ -32,7 +32,7 @@ void WritePdf(const std::string& path, const reports::ReportBody& body) {
         static char* argv[] = {name, nullptr};
         application = std::make_unique<QGuiApplication>(argc, argv);
     }
-    reports::FontSpec printerFont = reports::DefaultPrinterFont();
+    reports::FontDescription printerFont = reports::DefaultPrinterFont();
     toolkit::WriteReportPdf(QString::fromStdString(path), printerFont, body);
 }
 #endif

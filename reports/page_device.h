@@ -1,6 +1,6 @@
 #pragma once
 
-#include "font_spec.h"
+#include "font_description.h"
 
 #include <string>
 
@@ -24,10 +24,10 @@ public:
     virtual int PageWidth() const = 0;
     virtual int PageHeight() const = 0;
 
-    virtual int TextWidth(const FontSpec& font, const std::string& text) const = 0;
-    virtual int TextHeight(const FontSpec& font, const std::string& text) const = 0;
+    virtual int TextWidth(const FontDescription& font, const std::string& text) const = 0;
+    virtual int TextHeight(const FontDescription& font, const std::string& text) const = 0;
     // Draws `text` with its top-left corner at (x, y).
-    virtual void DrawText(const FontSpec& font, int x, int y, const std::string& text) = 0;
+    virtual void DrawText(const FontDescription& font, int x, int y, const std::string& text) = 0;
 };
 
 } // namespace reports

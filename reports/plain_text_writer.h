@@ -9,7 +9,7 @@ namespace reports {
 // A report as plain text: one text line per line end, fonts dropped, no page layout.
 class PlainTextWriter final : public ReportWriter {
 public:
-    void SetFont(const FontSpec&) override {}
+    void SetFont(const FontDescription&) override {}
     void Write(const std::string& text) override { text_ += text; }
     void EndLine() override { text_ += '\n'; }
 

@@ -4,16 +4,16 @@ namespace reports {
 
 namespace {
 
-FontSpec TitleFont() {
+FontDescription TitleFont() {
     return {"Times New Roman", 27, true, false, false};
 }
-FontSpec FixedFont() {
+FontDescription FixedFont() {
     return {"Courier New", 16, false, false, true};
 }
-FontSpec NoteFont(int pixelSize) {
+FontDescription NoteFont(int pixelSize) {
     return {"Times New Roman", pixelSize, false, false, false};
 }
-FontSpec SmallItalicFont() {
+FontDescription SmallItalicFont() {
     return {"Times New Roman", 13, false, true, false};
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "font_spec.h"
+#include "font_description.h"
 
 namespace reports {
 
 // A font carried by a hidden label of the printing window.
 struct FontLabel {
     const char* label;
-    FontSpec font;
+    FontDescription font;
 };
 
 // The font roles of one report. The version tag and the publisher notice share the small

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "font_spec.h"
+#include "font_description.h"
 
 #include <functional>
 #include <initializer_list>
@@ -15,7 +15,7 @@ class ReportWriter {
 public:
     virtual ~ReportWriter() = default;
 
-    virtual void SetFont(const FontSpec& font) = 0;
+    virtual void SetFont(const FontDescription& font) = 0;
     // One write statement without a line end: its text joins the current line.
     virtual void Write(const std::string& text) = 0;
     // A line end; with nothing written on the line it makes an empty line.

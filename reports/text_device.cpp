@@ -5,7 +5,8 @@
 
 namespace reports {
 
-TextDevice::TextDevice(PageDevice& page, FontSpec& printerFont) : page_(page), font_(printerFont) {}
+TextDevice::TextDevice(PageDevice& page, FontDescription& printerFont)
+    : page_(page), font_(printerFont) {}
 
 void TextDevice::Begin() {
     page_.BeginDocument("");
@@ -31,7 +32,7 @@ void TextDevice::Abort() {
     }
 }
 
-void TextDevice::SetFont(const FontSpec& font) {
+void TextDevice::SetFont(const FontDescription& font) {
     font_ = font;
 }
 
@@ -95,7 +96,7 @@ std::size_t TextDevice::FittingLength(const std::string& text) const {
     return length;
 }
 
-void RunJob(PageDevice& page, FontSpec& printerFont, const ReportBody& body) {
+void RunJob(PageDevice& page, FontDescription& printerFont, const ReportBody& body) {
     TextDevice device(page, printerFont);
     device.Begin();
     try {

@@ -13,7 +13,7 @@ namespace reports {
 // in the font the previous one ended with.
 class TextDevice final : public ReportWriter {
 public:
-    TextDevice(PageDevice& page, FontSpec& printerFont);
+    TextDevice(PageDevice& page, FontDescription& printerFont);
 
     // Opens the job: a document with an empty name, its first page, the position at (0, 0).
     void Begin();
@@ -23,7 +23,7 @@ public:
     void Abort();
     bool IsOpen() const { return open_; }
 
-    void SetFont(const FontSpec& font) override;
+    void SetFont(const FontDescription& font) override;
     void Write(const std::string& text) override;
     void EndLine() override;
 
@@ -36,7 +36,7 @@ private:
     std::size_t FittingLength(const std::string& text) const;
 
     PageDevice& page_;
-    FontSpec& font_;
+    FontDescription& font_;
     bool open_ = false;
     int pageWidth_ = 0;
     int pageHeight_ = 0;
@@ -48,6 +48,6 @@ private:
 // One print job on `page`: opens it, lets `body` write the report and closes it, so the
 // document goes to the printer. When `body` throws, the job is discarded (nothing of it is
 // printed) and the exception goes on.
-void RunJob(PageDevice& page, FontSpec& printerFont, const ReportBody& body);
+void RunJob(PageDevice& page, FontDescription& printerFont, const ReportBody& body);
 
 } // namespace reports

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/font_spec.h"
+#include "reports/font_description.h"
 #include "reports/report_writer.h"
 
 #include <QString>
@@ -30,7 +30,7 @@ public:
     QString PdfFile() const { return pdfFile_; }
 
     // The current font (the canvas font of the printer).
-    reports::FontSpec& Font() { return font_; }
+    reports::FontDescription& Font() { return font_; }
     bool Printing() const { return printing_; }
 
     // One print job: an empty document name, the report written by `body`, then the document
@@ -49,7 +49,7 @@ private:
     std::unique_ptr<QPrinter> device_;
     QString queue_;
     QString pdfFile_;
-    reports::FontSpec font_ = reports::DefaultPrinterFont();
+    reports::FontDescription font_ = reports::DefaultPrinterFont();
     bool printing_ = false;
 };
 

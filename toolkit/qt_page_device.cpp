@@ -9,13 +9,13 @@
 
 namespace toolkit {
 
-QFont PrinterFont(const reports::FontSpec& spec) {
-    QFont font(QString::fromStdString(spec.family));
-    font.setPointSize(spec.PointSize());
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setFixedPitch(spec.fixedPitch);
-    font.setStyleHint(spec.fixedPitch ? QFont::TypeWriter : QFont::Serif);
+QFont PrinterFont(const reports::FontDescription& description) {
+    QFont font(QString::fromStdString(description.family));
+    font.setPointSize(description.PointSize());
+    font.setBold(description.bold);
+    font.setItalic(description.italic);
+    font.setFixedPitch(description.fixedPitch);
+    font.setStyleHint(description.fixedPitch ? QFont::TypeWriter : QFont::Serif);
     return font;
 }
 
@@ -72,17 +72,18 @@ int QtPageDevice::PageHeight() const {
     return device_.height();
 }
 
-int QtPageDevice::TextWidth(const reports::FontSpec& font, const std::string& text) const {
+int QtPageDevice::TextWidth(const reports::FontDescription& font, const std::string& text) const {
     return QFontMetrics(PrinterFont(font), &device_)
         .horizontalAdvance(QString::fromStdString(text));
 }
 
-int QtPageDevice::TextHeight(const reports::FontSpec& font, const std::string&) const {
+int QtPageDevice::TextHeight(const reports::FontDescription& font, const std::string&) const {
     // Every text of a font is one character cell high.
     return QFontMetrics(PrinterFont(font), &device_).height();
 }
 
-void QtPageDevice::DrawText(const reports::FontSpec& font, int x, int y, const std::string& text) {
+void QtPageDevice::DrawText(const reports::FontDescription& font, int x, int y,
+                            const std::string& text) {
     pages_.back().push_back({font, x, y, QString::fromStdString(text)});
 }
 

@@ -15,7 +15,7 @@ namespace toolkit {
 // A report font at its point size under the designer's family name; fontconfig and the
 // font substitutions give the metric-compatible Liberation face for Times New Roman and
 // Courier New.
-QFont PrinterFont(const reports::FontSpec& spec);
+QFont PrinterFont(const reports::FontDescription& description);
 
 // The page of the PDF printer: US Letter, portrait, with a quarter-inch unprintable border
 // as a desk printer has.
@@ -39,13 +39,14 @@ public:
 
     int PageWidth() const override;
     int PageHeight() const override;
-    int TextWidth(const reports::FontSpec& font, const std::string& text) const override;
-    int TextHeight(const reports::FontSpec& font, const std::string& text) const override;
-    void DrawText(const reports::FontSpec& font, int x, int y, const std::string& text) override;
+    int TextWidth(const reports::FontDescription& font, const std::string& text) const override;
+    int TextHeight(const reports::FontDescription& font, const std::string& text) const override;
+    void DrawText(const reports::FontDescription& font, int x, int y,
+                  const std::string& text) override;
 
 private:
     struct Text {
-        reports::FontSpec font;
+        reports::FontDescription font;
         int x;
         int y;
         QString text;

@@ -9,7 +9,7 @@
 
 namespace toolkit {
 
-void WriteReportPdf(const QString& path, reports::FontSpec& printerFont,
+void WriteReportPdf(const QString& path, reports::FontDescription& printerFont,
                     const reports::ReportBody& body) {
     if (!PdfFileWritable(path)) {
         throw PlatformError("Printer selected is not valid");

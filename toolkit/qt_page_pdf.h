@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/font_spec.h"
+#include "reports/font_description.h"
 #include "reports/report_writer.h"
 
 #include <QString>
@@ -12,7 +12,7 @@ namespace toolkit {
 // The file is written only when the whole report is; a file that cannot be written raises
 // the platform error "Printer selected is not valid". Needs only Qt Gui and a
 // QGuiApplication, so the command-line front end can use it without the widgets.
-void WriteReportPdf(const QString& path, reports::FontSpec& printerFont,
+void WriteReportPdf(const QString& path, reports::FontDescription& printerFont,
                     const reports::ReportBody& body);
 
 // Whether a PDF file can be written at `path`: its folder exists and takes new files.

@@ -16,12 +16,12 @@ public:
         int x;
         int y;
         std::string text;
-        reports::FontSpec font;
+        reports::FontDescription font;
     };
 
     FakePageDevice(int width, int height) : width_(width), height_(height) {}
 
-    static int CharWidth(const reports::FontSpec& font) { return font.pixelSize / 2; }
+    static int CharWidth(const reports::FontDescription& font) { return font.pixelSize / 2; }
 
     void BeginDocument(const std::string& name) override {
         events.push_back("begin '" + name + "'");
@@ -35,13 +35,14 @@ public:
     void AbortDocument() override { events.push_back("abort"); }
     int PageWidth() const override { return width_; }
     int PageHeight() const override { return height_; }
-    int TextWidth(const reports::FontSpec& font, const std::string& text) const override {
+    int TextWidth(const reports::FontDescription& font, const std::string& text) const override {
         return CharWidth(font) * static_cast<int>(text.size());
     }
-    int TextHeight(const reports::FontSpec& font, const std::string&) const override {
+    int TextHeight(const reports::FontDescription& font, const std::string&) const override {
         return font.pixelSize;
     }
-    void DrawText(const reports::FontSpec& font, int x, int y, const std::string& text) override {
+    void DrawText(const reports::FontDescription& font, int x, int y,
+                  const std::string& text) override {
         drawn.push_back({page_, x, y, text, font});
     }
 

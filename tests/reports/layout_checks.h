@@ -13,7 +13,7 @@ namespace reports_test {
 struct FontRun {
     int first;
     int last;
-    reports::FontSpec font;
+    reports::FontDescription font;
 };
 
 inline void ExpectFontsInForce(const StatementRecorder& report, const std::vector<FontRun>& runs) {

@@ -12,12 +12,12 @@ namespace reports_test {
 class StatementRecorder final : public reports::ReportWriter {
 public:
     struct Piece {
-        reports::FontSpec font;
+        reports::FontDescription font;
         std::string text;
     };
     struct Line {
         std::vector<Piece> pieces;
-        reports::FontSpec fontAtEnd; // the font in force when the line ended
+        reports::FontDescription fontAtEnd; // the font in force when the line ended
         std::string Text() const {
             std::string text;
             for (const Piece& piece : pieces) {
@@ -27,10 +27,10 @@ public:
         }
     };
 
-    explicit StatementRecorder(reports::FontSpec startFont = {"previous report", 1})
+    explicit StatementRecorder(reports::FontDescription startFont = {"previous report", 1})
         : font_(std::move(startFont)) {}
 
-    void SetFont(const reports::FontSpec& font) override { font_ = font; }
+    void SetFont(const reports::FontDescription& font) override { font_ = font; }
     void Write(const std::string& text) override { current_.pieces.push_back({font_, text}); }
     void EndLine() override {
         current_.fontAtEnd = font_;
@@ -45,7 +45,7 @@ public:
     bool HasUnendedText() const { return !current_.pieces.empty(); }
 
 private:
-    reports::FontSpec font_;
+    reports::FontDescription font_;
     std::vector<Line> lines_;
     Line current_;
 };

@@ -7,27 +7,28 @@
 
 namespace {
 
-using reports::FontSpec;
+using reports::FontDescription;
 
-TEST(FontSpec, PrintsAtThePointSizeOfItsPixelHeight) {
+TEST(FontDescription, PrintsAtThePointSizeOfItsPixelHeight) {
     const std::vector<std::pair<int, int>> sizes = {{27, 20}, {19, 14}, {16, 12}, {13, 10},
                                                     {11, 8},  {14, 11}, {2, 2}};
     for (const auto& [pixels, points] : sizes) {
-        EXPECT_EQ((FontSpec{"Times New Roman", pixels}).PointSize(), points) << pixels << " px";
+        EXPECT_EQ((FontDescription{"Times New Roman", pixels}).PointSize(), points)
+            << pixels << " px";
     }
 }
 
 TEST(ReportFonts, RolesOfEachWindow) {
-    const FontSpec title{"Times New Roman", 27, true, false, false};
-    const FontSpec fixed{"Courier New", 16, false, false, true};
-    const FontSpec note13{"Times New Roman", 13};
-    const FontSpec note19{"Times New Roman", 19};
-    const FontSpec italic{"Times New Roman", 13, false, true, false};
+    const FontDescription title{"Times New Roman", 27, true, false, false};
+    const FontDescription fixed{"Courier New", 16, false, false, true};
+    const FontDescription note13{"Times New Roman", 13};
+    const FontDescription note19{"Times New Roman", 19};
+    const FontDescription italic{"Times New Roman", 13, false, true, false};
     struct Case {
         const char* window;
         const reports::ReportFonts& fonts;
         std::vector<std::string> labels; // title, fixed, note, version tag, publisher
-        FontSpec note;
+        FontDescription note;
     };
     const std::vector<Case> cases = {
         {"Form1",

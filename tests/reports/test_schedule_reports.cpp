@@ -19,7 +19,7 @@ using reports_test::Dotted;
 using reports_test::ExpectFontsInForce;
 using reports_test::StatementRecorder;
 
-const reports::FontSpec kStart{"previous report", 1};
+const reports::FontDescription kStart{"previous report", 1};
 
 std::string Field(const std::string& digits, std::size_t width) {
     return std::string(width - digits.size(), ' ') + digits;

@@ -19,7 +19,7 @@ using reports_test::Blanks;
 using reports_test::ExpectFontsInForce;
 using reports_test::StatementRecorder;
 
-const reports::FontSpec kStart{"previous report", 1};
+const reports::FontDescription kStart{"previous report", 1};
 
 // Every line of a report not listed is empty.
 void ExpectLines(const StatementRecorder& report, int count,

@@ -3,7 +3,7 @@
 #include "core/fault.h"
 #include "fake_page_device.h"
 #include "reports/amortization_report.h"
-#include "reports/font_spec.h"
+#include "reports/font_description.h"
 #include "reports/new_mortgage_report.h"
 #include "reports/payoff_report.h"
 #include "reports/refinance_report.h"
@@ -17,12 +17,12 @@
 
 namespace {
 
-using reports::FontSpec;
+using reports::FontDescription;
 using reports::TextDevice;
 using reports_test::FakePageDevice;
 
-const FontSpec kFont20{"Test", 20}; // characters 10 wide, texts 20 high
-const FontSpec kFont10{"Test", 10}; // characters 5 wide, texts 10 high
+const FontDescription kFont20{"Test", 20}; // characters 10 wide, texts 20 high
+const FontDescription kFont10{"Test", 10}; // characters 5 wide, texts 10 high
 
 struct Placed {
     int page;
@@ -82,7 +82,7 @@ TEST(TextDevice, PiecesRunOnAndWrapAtTheRightEdge) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FakePageDevice page(100, 10000);
-        FontSpec font = kFont20;
+        FontDescription font = kFont20;
         TextDevice device(page, font);
         device.Begin();
         for (const std::string& statement : c.statements) {
@@ -95,7 +95,7 @@ TEST(TextDevice, PiecesRunOnAndWrapAtTheRightEdge) {
 
 TEST(TextDevice, ACharacterWiderThanThePageStillMovesOn) {
     FakePageDevice page(5, 10000);
-    FontSpec font = kFont20;
+    FontDescription font = kFont20;
     TextDevice device(page, font);
     device.Begin();
     device.Write("ab");
@@ -104,7 +104,7 @@ TEST(TextDevice, ACharacterWiderThanThePageStillMovesOn) {
 
 TEST(TextDevice, LineHeights) {
     FakePageDevice page(10000, 10000);
-    FontSpec font{"Test", 13};
+    FontDescription font{"Test", 13};
     TextDevice device(page, font);
     device.Begin();
 
@@ -146,7 +146,7 @@ TEST(TextDevice, PageBreakRule) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FakePageDevice page(10000, c.pageHeight);
-        FontSpec font = kFont10;
+        FontDescription font = kFont10;
         TextDevice device(page, font);
         device.Begin();
         int lines = 0;
@@ -168,7 +168,7 @@ TEST(TextDevice, PageBreakRule) {
 
 TEST(TextDevice, AWrapCanBreakThePage) {
     FakePageDevice page(100, 70); // text lines 22 high: a break once y exceeds 70 - 44
-    FontSpec font = kFont20;
+    FontDescription font = kFont20;
     TextDevice device(page, font);
     device.Begin();
     device.Write("0123456789abcdefghijKLM");
@@ -179,7 +179,7 @@ TEST(TextDevice, AWrapCanBreakThePage) {
 
 TEST(TextDevice, JobFrame) {
     FakePageDevice page(1000, 1000);
-    FontSpec font = kFont10;
+    FontDescription font = kFont10;
     TextDevice device(page, font);
     EXPECT_THROW(device.Write("x"), std::logic_error);
     device.Begin();
@@ -195,7 +195,7 @@ TEST(TextDevice, JobFrame) {
 }
 
 TEST(TextDevice, TheFontCarriesOverFromOneJobToTheNext) {
-    FontSpec printerFont = reports::DefaultPrinterFont();
+    FontDescription printerFont = reports::DefaultPrinterFont();
     {
         FakePageDevice page(1000, 1000);
         TextDevice device(page, printerFont);
@@ -206,7 +206,7 @@ TEST(TextDevice, TheFontCarriesOverFromOneJobToTheNext) {
         device.WriteLine({"x"});
         device.End();
     }
-    EXPECT_EQ(printerFont, (FontSpec{"Last", 21}));
+    EXPECT_EQ(printerFont, (FontDescription{"Last", 21}));
     FakePageDevice page(1000, 1000);
     TextDevice device(page, printerFont);
     device.Begin();
@@ -217,7 +217,7 @@ TEST(TextDevice, TheFontCarriesOverFromOneJobToTheNext) {
 // A report's four leading empty lines are as high as a character of the font the previous
 // report of the run ended in: small italic after the summaries, fixed after a schedule.
 TEST(TextDevice, ReportsBeginInTheFontThePreviousOneLeft) {
-    FontSpec printerFont{"Start", 30};
+    FontDescription printerFont{"Start", 30};
     core::Loan loan;
     schedules::ScheduleGlobals schedule;
     refinance::RefinanceFigures refinanceFigures;
@@ -254,7 +254,7 @@ TEST(TextDevice, ReportsBeginInTheFontThePreviousOneLeft) {
 TEST(TextDevice, TitleLinesAndColumnsOnThePage) {
     core::Loan loan;
     loan.Payment = 734.5;
-    FontSpec printerFont{"Start", 10};
+    FontDescription printerFont{"Start", 10};
 
     FakePageDevice formA(100000, 100000);
     TextDevice device(formA, printerFont);
@@ -286,7 +286,7 @@ namespace {
 
 TEST(PrintJob, AReportThatStopsIsDiscarded) {
     FakePageDevice page(1000, 1000);
-    FontSpec font = kFont10;
+    FontDescription font = kFont10;
     EXPECT_THROW(reports::RunJob(page, font,
                                  [](reports::ReportWriter& out) {
                                      out.WriteLine({"half"});

@@ -6,7 +6,7 @@ namespace reports {
 
 // A printer font as the window designer gives it: a family, a character height in pixels at
 // 96 pixels per inch, and its style. The printer prints it at the same point size.
-struct FontSpec {
+struct FontDescription {
     std::string family;
     int pixelSize = 0;
     bool bold = false;
@@ -16,10 +16,10 @@ struct FontSpec {
     // pixels * 72 / 96 to the nearest whole point: 27 -> 20, 19 -> 14, 16 -> 12, 13 -> 10.
     int PointSize() const;
 
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const FontDescription&) const = default;
 };
 
 // The printer's font before any report of the run has set one.
-FontSpec DefaultPrinterFont();
+FontDescription DefaultPrinterFont();
 
 } // namespace reports
