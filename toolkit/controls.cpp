@@ -136,7 +136,7 @@ void TListBox::AddLine(const QString& line) {
 }
 
 void TListBox::AddLines(const QStringList& lines) {
-    const int room = kCapacity - count();
+    const int room = capacity_ - count();
     if (lines.size() <= room) {
         addItems(lines);
         return;

@@ -96,10 +96,16 @@ public:
     TListBox(QWidget* parent, const char* name, const QRect& geometry);
 
     void Clear() { clear(); }
+    // The most lines the list takes; kCapacity unless a test sets a smaller one.
+    int Capacity() const { return capacity_; }
+    void SetCapacity(int lines) { capacity_ = lines; }
     void AddLine(const QString& line);
     // Appends many lines in one batch, so that a long table appears at once.
     void AddLines(const QStringList& lines);
     QStringList Lines() const;
+
+private:
+    int capacity_ = kCapacity;
 };
 
 } // namespace toolkit

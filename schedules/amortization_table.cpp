@@ -1,0 +1,21 @@
+#include "amortization_table.h"
+
+#include "core/arithmetic.h"
+#include "payment_split.h"
+
+namespace schedules {
+
+void BuildAmortizationTable(const core::Loan& loan, ScheduleGlobals& schedule, ScheduleSink& list) {
+    schedule.PeriodCount = core::Trunc(loan.Life.value() * 12 + 0.99L);
+    schedule.Balance = loan.Amount;
+    const int months = core::CountOf(schedule.PeriodCount);
+    list.Clear();
+    for (int month = 1; month <= months; ++month) {
+        SplitPayment(schedule, loan.Rate, 12, loan.Payment);
+        schedule.EndBalance = SnapCleared(schedule.EndBalance);
+        list.Append(RowOf(month, schedule));
+        schedule.Balance = schedule.EndBalance;
+    }
+}
+
+} // namespace schedules

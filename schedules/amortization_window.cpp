@@ -1,0 +1,57 @@
+#include "amortization_window.h"
+
+#include "amortization_table.h"
+#include "reports/amortization_report.h"
+#include "toolkit/fonts.h"
+#include "toolkit/guarded.h"
+#include "toolkit/print_report.h"
+#include "toolkit/printer.h"
+
+namespace schedules {
+
+using toolkit::DesignFont;
+
+TForm2::TForm2(const core::Loan& loan, ScheduleGlobals& schedule, QWidget* parent)
+    : ScheduleWindow("Form2",
+                     {"Amortization Table", 54, 278,
+                      "Exit Amortization Table - Return to New Mortgage Screen",
+                      "Print Mortgage Information and Amortization Table"},
+                     parent),
+      loan_(loan), schedule_(schedule) {
+    SetCaption(QStringLiteral("Amortization Table"));
+    SetClientSize(453, 330);
+    SetBorder(Border::Single, true, false);
+
+    AddHeadings({
+        {"Label3", {65, 11, 72, 22}, "Beginning"},
+        {"Label4", {166, 11, 67, 22}, "Principal"},
+        {"Label5", {257, 11, 56, 22}, "Interest"},
+        {"Label6", {346, 11, 55, 22}, "Ending"},
+        {"Label1", {13, 30, 52, 19}, "Month"},
+        {"Label7", {70, 30, 59, 19}, "Balance"},
+        {"Label8", {166, 30, 75, 19}, "Payment "},
+        {"Label9", {253, 30, 68, 19}, "Payment"},
+        {"Label10", {342, 30, 67, 19}, "Balance"},
+    });
+
+    Label2 = FontCarrier("Label2", {-10, 0}, DesignFont("Times New Roman", 27, true), "title font");
+    Label11 = FontCarrier("Label11", {-10, 0}, DesignFont("Courier New", 16), "fixed font");
+    Label12 = FontCarrier("Label12", {-10, 0}, DesignFont("Times New Roman", 13), "note font");
+    Label13 = FontCarrier("Label13", {-10, 0}, DesignFont("Times New Roman", 13, false, true),
+                          "small italic font");
+}
+
+void TForm2::FormActivate() {
+    FillList([this](ScheduleSink& list) { BuildAmortizationTable(loan_, schedule_, list); });
+}
+
+void TForm2::Button2Click() {
+    toolkit::guarded([this] {
+        toolkit::PrintReport(this, PrintDialog1, toolkit::ApplicationPrinter(),
+                             [this](reports::ReportWriter& out) {
+                                 reports::WriteAmortizationReport(out, loan_, schedule_);
+                             });
+    });
+}
+
+} // namespace schedules

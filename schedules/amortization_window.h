@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/loan.h"
+#include "schedule_globals.h"
+#include "schedule_window.h"
+
+namespace schedules {
+
+// "Amortization Table": the current loan month by month, built again from the shared loan
+// each time the window becomes active.
+class TForm2 : public ScheduleWindow {
+    Q_OBJECT
+public:
+    TForm2(const core::Loan& loan, ScheduleGlobals& schedule, QWidget* parent = nullptr);
+
+    void FormActivate() override;
+    void Button2Click() override;
+
+    // Hidden labels that carry only the fonts of the printed report.
+    toolkit::TLabel* Label2;  // title font
+    toolkit::TLabel* Label11; // fixed font
+    toolkit::TLabel* Label12; // note font
+    toolkit::TLabel* Label13; // small italic font
+
+private:
+    const core::Loan& loan_;
+    ScheduleGlobals& schedule_;
+};
+
+} // namespace schedules

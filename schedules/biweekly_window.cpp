@@ -1,0 +1,126 @@
+#include "biweekly_window.h"
+
+#include "biweekly_schedule.h"
+#include "reports/biweekly_report.h"
+#include "toolkit/fonts.h"
+#include "toolkit/guarded.h"
+#include "toolkit/print_report.h"
+#include "toolkit/printer.h"
+
+namespace schedules {
+
+namespace {
+
+using toolkit::DesignFont;
+
+QFont ResultFont() {
+    return DesignFont("Times New Roman", 15, true);
+}
+
+// The build's window operations: the three result boxes and the list.
+class FormView : public BiWeeklyView {
+public:
+    FormView(TForm6& form, ScheduleSink& list) : form_(form), list_(list) {}
+
+    void SetBoxText(int box, const std::string& text) override {
+        form_.Box(box)->setText(QString::fromStdString(text));
+    }
+    void Clear() override { list_.Clear(); }
+    void Append(const ScheduleRow& row) override { list_.Append(row); }
+
+private:
+    TForm6& form_;
+    ScheduleSink& list_;
+};
+
+} // namespace
+
+TForm6::TForm6(const core::Loan& loan, ScheduleGlobals& schedule, BiWeeklyGlobals& biWeekly,
+               core::WorkCells& cells, QWidget* parent)
+    : ScheduleWindow("Form6",
+                     {"Bi-Weekly Table", 150, 366,
+                      "Exit Bi-Weekly Table - Return to New Mortgage Screen",
+                      "Print Bi-Weekly Table"},
+                     parent),
+      loan_(loan), schedule_(schedule), biWeekly_(biWeekly), cells_(cells) {
+    SetCaption(QStringLiteral("Bi-Weekly Payment Results"));
+    SetClientSize(449, 415);
+    SetBorder(Border::Single, true, true);
+
+    const struct {
+        const char* label;
+        const char* dollar; // the "$" label in front of the box, if any
+        const char* caption;
+        toolkit::TEdit** edit;
+        const char* name;
+        int top;
+        int labelWidth;
+    } results[] = {
+        {"Label1", "Label17", "Bi-Weekly Payment", &Edit1, "Edit1", 6, 130},
+        {"Label2", nullptr, "Life of Mortgage (years)", &Edit2, "Edit2", 38, 160},
+        {"Label12", "Label18", "Sum of all Payments", &Edit3, "Edit3", 70, 130},
+    };
+    for (const auto& result : results) {
+        const QString caption = QString::fromLatin1(result.caption);
+        auto* label = new toolkit::TLabel(this, result.label,
+                                          {77, result.top, result.labelWidth, 17}, caption);
+        label->setFont(ResultFont());
+        label->setAccessibleName(caption);
+        if (result.dollar) {
+            auto* dollar =
+                new toolkit::TLabel(this, result.dollar, {267, result.top + 4, 8, 16}, "$");
+            dollar->setFont(DesignFont("System", 15));
+            dollar->setAccessibleName(QStringLiteral("dollars"));
+        }
+        auto* edit = new toolkit::TEdit(this, result.name, {275, result.top, 97, 24});
+        edit->setFont(ResultFont());
+        edit->setAccessibleName(caption);
+        edit->setEnabled(false);
+        // The figures read black although the boxes cannot be typed into.
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+        edit->setPalette(palette);
+        *result.edit = edit;
+    }
+
+    AddHeadings({
+        {"Label3", {71, 107, 66, 22}, "Beginning"},
+        {"Label4", {166, 107, 67, 22}, "Principal"},
+        {"Label5", {257, 107, 72, 22}, "Interest"},
+        {"Label6", {346, 107, 55, 22}, "Ending"},
+        {"Label7", {6, 126, 59, 19}, "Payment"},
+        {"Label8", {77, 126, 60, 19}, "Balance"},
+        {"Label9", {166, 126, 67, 19}, "Payment "},
+        {"Label10", {253, 126, 76, 19}, "Payment"},
+        {"Label11", {342, 126, 67, 19}, "Balance"},
+    });
+
+    Label13 =
+        FontCarrier("Label13", {19, 378}, DesignFont("Times New Roman", 27, true), "title font");
+    Label14 = FontCarrier("Label14", {38, 378}, DesignFont("Courier New", 16), "fixed font");
+    Label15 = FontCarrier("Label15", {6, 371}, DesignFont("Times New Roman", 13), "note font");
+    Label16 = FontCarrier("Label16", {26, 378}, DesignFont("Times New Roman", 13, false, true),
+                          "small italic font");
+}
+
+toolkit::TEdit* TForm6::Box(int n) const {
+    return n == 1 ? Edit1 : n == 2 ? Edit2 : Edit3;
+}
+
+void TForm6::FormActivate() {
+    FillList([this](ScheduleSink& list) {
+        FormView view(*this, list);
+        BuildBiWeeklySchedule(loan_, schedule_, biWeekly_, cells_, view);
+    });
+}
+
+void TForm6::Button2Click() {
+    toolkit::guarded([this] {
+        toolkit::PrintReport(this, PrintDialog1, toolkit::ApplicationPrinter(),
+                             [this](reports::ReportWriter& out) {
+                                 reports::WriteBiWeeklyReport(out, loan_, biWeekly_, schedule_);
+                             });
+    });
+}
+
+} // namespace schedules

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "schedule_row.h"
+
+#include <string>
+
+namespace schedules {
+
+// Where a build lists its rows: the window's list box, or a plain list of lines. A sink may
+// refuse a row by throwing (the list box's "Unable to insert a line"); the rows taken before
+// stay.
+class ScheduleSink {
+public:
+    virtual ~ScheduleSink() = default;
+    virtual void Clear() = 0;
+    virtual void Append(const ScheduleRow& row) = 0;
+};
+
+// The bi-weekly window's operations: its list and its three result boxes (1 the bi-weekly
+// payment, 2 the life in years, 3 the sum of all payments).
+class BiWeeklyView : public ScheduleSink {
+public:
+    virtual void SetBoxText(int box, const std::string& text) = 0;
+};
+
+} // namespace schedules

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "schedule_row.h"
+#include "schedule_sink.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+#include "toolkit/print_dialog.h"
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+namespace schedules {
+
+// What the two schedule windows share: the table's list under its column headings, Exit and
+// Print below it, and the print dialog. Every activation builds the table again; closing the
+// window empties the list.
+class ScheduleWindow : public toolkit::TForm {
+    Q_OBJECT
+public:
+    // The rows of the lines the list holds, in order.
+    const std::vector<ScheduleRow>& Rows() const { return rows_; }
+
+    // Exit: close the window, as its close box does.
+    void Button1Click();
+    // Print: the window's report.
+    virtual void Button2Click() = 0;
+
+    toolkit::TListBox* ListBox1;
+    toolkit::TButton* Button1; // Exit
+    toolkit::TButton* Button2; // Print
+    toolkit::TPrintDialog PrintDialog1;
+
+protected:
+    struct Heading {
+        const char* name;
+        QRect place;
+        const char* caption;
+    };
+    struct Layout {
+        const char* listName; // what a screen reader announces for the list
+        int listTop;
+        int buttonTop;
+        const char* exitHint;
+        const char* printHint;
+    };
+
+    ScheduleWindow(const char* name, const Layout& layout, QWidget* parent);
+
+    // Labels of the window's font whose text starts at the top left of their rectangle.
+    void AddHeadings(std::initializer_list<Heading> headings);
+    // A label that is never seen and only carries a font of the printed report.
+    toolkit::TLabel* FontCarrier(const char* name, QPoint place, const QFont& font,
+                                 const char* role);
+
+    // Runs `build` with the list as its sink; the rows it lists reach the list in one batch,
+    // also when a fault stops it part way.
+    void FillList(const std::function<void(ScheduleSink&)>& build);
+
+    void FormClose() override;
+
+private:
+    std::vector<ScheduleRow> rows_;
+};
+
+} // namespace schedules

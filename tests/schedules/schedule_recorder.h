@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/loan.h"
+#include "schedules/schedule_sink.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace schedules_test {
+
+// A loan as the new-mortgage window would have stored it.
+inline core::Loan LoanOf(core::Extended amount, core::Extended rate, core::Extended payment,
+                         core::Extended life) {
+    core::Loan loan;
+    loan.Amount = amount;
+    loan.Rate = rate;
+    loan.Payment = payment;
+    loan.Life = life;
+    return loan;
+}
+
+// Records what a build does to the window: the list's lines, how often it was emptied, and
+// the box texts. It starts holding a stale line and stale boxes, so a test sees what a build
+// left untouched.
+class Recorder : public schedules::BiWeeklyView {
+public:
+    void Clear() override {
+        ++clears;
+        lines.clear();
+    }
+    void Append(const schedules::ScheduleRow& row) override {
+        lines.push_back(schedules::ScheduleLine(row));
+    }
+    void SetBoxText(int box, const std::string& text) override { boxes.at(box - 1) = text; }
+
+    std::vector<std::string> lines{"stale"};
+    int clears = 0;
+    std::array<std::string, 3> boxes{"stale", "stale", "stale"};
+};
+
+} // namespace schedules_test

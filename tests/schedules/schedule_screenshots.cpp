@@ -1,0 +1,61 @@
+// Writes PNGs of the two schedule windows after the worked examples, for looking at them as a
+// user would: quorvel-schedule-screenshots OUTDIR
+#include "core/loan.h"
+#include "schedules/amortization_window.h"
+#include "schedules/biweekly_window.h"
+#include "toolkit/fonts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+void Save(toolkit::TForm& window, const QDir& dir, const QString& name) {
+    window.Show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) {
+        qWarning("%s did not become active", qPrintable(name));
+    }
+    QCoreApplication::processEvents();
+    window.grab().save(dir.filePath(name + QStringLiteral(".png")));
+}
+
+core::Loan LoanOf(core::Extended amount, core::Extended rate, core::Extended payment,
+                  core::Extended life) {
+    core::Loan loan;
+    loan.Amount = amount;
+    loan.Rate = rate;
+    loan.Payment = payment;
+    loan.Life = life;
+    return loan;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    toolkit::InstallFontSubstitutions();
+    const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
+    QDir().mkpath(dir.path());
+
+    schedules::ScheduleGlobals schedule;
+    schedules::BiWeeklyGlobals biWeekly;
+    core::WorkCells cells;
+
+    core::Loan loan = LoanOf(1000, 12, 100, 1);
+    schedules::TForm2 form2(loan, schedule);
+    Save(form2, dir, QStringLiteral("form2-worked-example"));
+    loan = LoanOf(100000, 8.5L, 768.91L, 30);
+    form2.Close();
+    Save(form2, dir, QStringLiteral("form2-thirty-years"));
+    form2.ListBox1->scrollToBottom();
+    form2.ListBox1->setCurrentRow(357);
+    Save(form2, dir, QStringLiteral("form2-thirty-years-end"));
+    form2.Close();
+
+    loan = LoanOf(1000, 13, 100, 1);
+    schedules::TForm6 form6(loan, schedule, biWeekly, cells);
+    Save(form6, dir, QStringLiteral("form6-worked-example"));
+    return 0;
+}

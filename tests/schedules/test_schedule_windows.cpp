@@ -1,0 +1,256 @@
+// The two schedule windows as their user sees them: every activation builds one table from
+// the loan of that moment, closing empties the list, faults and a full list end a build with
+// the fault box and leave what was listed.
+#include "core/number_to_text.h"
+#include "schedules/amortization_window.h"
+#include "schedules/biweekly_window.h"
+#include "support/dialog_script.h"
+#include "toolkit/fonts.h"
+
+#include <QTest>
+
+using schedules::TForm2;
+using schedules::TForm6;
+
+namespace {
+
+struct State {
+    core::Loan loan;
+    schedules::ScheduleGlobals schedule;
+    schedules::BiWeeklyGlobals biWeekly;
+    core::WorkCells cells;
+};
+
+void SetLoan(core::Loan& loan, core::Extended amount, core::Extended rate, core::Extended payment,
+             core::Extended life) {
+    loan.Amount = amount;
+    loan.Rate = rate;
+    loan.Payment = payment;
+    loan.Life = life;
+}
+
+bool Activate(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+QStringList Boxes(const TForm6& form) {
+    return {form.Edit1->text(), form.Edit2->text(), form.Edit3->text()};
+}
+
+const QString kMonth1 = "  1    1000.00      90.00      10.00     910.00";
+const QString kPayment1 = "  1    1000.00      45.00       5.00     955.00";
+
+} // namespace
+
+class TestScheduleWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        toolkit::InstallFontSubstitutions();
+        other_.setObjectName("other");
+        other_.resize(100, 100);
+        other_.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other_));
+    }
+
+    void init() {
+        state_ = std::make_unique<State>();
+        form2_ = std::make_unique<TForm2>(state_->loan, state_->schedule);
+        form6_ = std::make_unique<TForm6>(state_->loan, state_->schedule, state_->biWeekly,
+                                          state_->cells);
+        QVERIFY(Activate(&other_));
+    }
+    void cleanup() {
+        QCOMPARE(dialogs_.Unexpected(), 0);
+        dialogs_.Clear();
+        form2_.reset();
+        form6_.reset();
+    }
+
+    void designedLayout() {
+        QCOMPARE(form2_->windowTitle(), QString("Amortization Table"));
+        QCOMPARE(form2_->size(), QSize(453, 330));
+        QCOMPARE(form2_->ListBox1->geometry(), QRect(19, 54, 414, 211));
+        QCOMPARE(form2_->Button1->geometry(), QRect(96, 278, 89, 33));
+        QCOMPARE(form2_->Button2->toolTip(),
+                 QString("Print Mortgage Information and Amortization Table"));
+        QCOMPARE(form6_->windowTitle(), QString("Bi-Weekly Payment Results"));
+        QCOMPARE(form6_->size(), QSize(449, 415));
+        QCOMPARE(form6_->ListBox1->geometry(), QRect(19, 150, 414, 211));
+        QCOMPARE(form6_->Button1->toolTip(),
+                 QString("Exit Bi-Weekly Table - Return to New Mortgage Screen"));
+        QVERIFY(!form6_->Edit1->isEnabled());
+        // The report fonts ride on labels nobody sees.
+        for (const QLabel* label :
+             {form2_->Label2, form2_->Label11, form2_->Label12, form2_->Label13, form6_->Label13,
+              form6_->Label14, form6_->Label15, form6_->Label16}) {
+            QVERIFY(label->isHidden());
+        }
+        QCOMPARE(form2_->Label11->font().pixelSize(), 16);
+        QVERIFY(form6_->Label13->font().bold());
+        QVERIFY(form6_->Label16->font().italic());
+    }
+
+    // A line of month 1000 is 48 characters; it must show whole, beside the scroll bar of a
+    // long table, so the columns stay under their headings.
+    void widestUsualLineFitsTheList() {
+        for (const toolkit::TListBox* list : {form2_->ListBox1, form6_->ListBox1}) {
+            const QFontInfo face(list->font());
+            QVERIFY(face.fixedPitch());
+            const QFontMetrics metrics(list->font());
+            QVERIFY(metrics.horizontalAdvance(QString(48, '0')) <=
+                    list->width() - 2 * list->frameWidth() - 20);
+        }
+    }
+
+    void everyControlHasItsNameAndASpokenName() {
+        for (const QWidget* form :
+             {static_cast<QWidget*>(form2_.get()), static_cast<QWidget*>(form6_.get())}) {
+            for (const QWidget* control :
+                 form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                QVERIFY2(!control->objectName().isEmpty(),
+                         qPrintable(control->metaObject()->className()));
+                QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+            }
+        }
+    }
+
+    void activationBuildsTheTable() {
+        SetLoan(state_->loan, 1000, 12, 100, 1);
+        form2_->Show();
+        QVERIFY(Activate(form2_.get()));
+        QCOMPARE(form2_->ListBox1->count(), 12);
+        QCOMPARE(form2_->ListBox1->item(0)->text(), kMonth1);
+
+        SetLoan(state_->loan, 1000, 13, 100, 1);
+        form6_->Show();
+        QVERIFY(Activate(form6_.get()));
+        QCOMPARE(Boxes(*form6_), (QStringList{"     50.00", "      0.85", "   1056.25"}));
+        QCOMPARE(form6_->ListBox1->count(), 22);
+        QCOMPARE(form6_->ListBox1->item(0)->text(), kPayment1);
+        QCOMPARE(form6_->Rows().size(), std::size_t(22));
+        QCOMPARE(dialogs_.Texts(), QStringList());
+    }
+
+    // Switching to another window and back builds again: one table, of the loan of that moment.
+    void everyActivationRebuildsOneTable() {
+        SetLoan(state_->loan, 1000, 12, 100, 1);
+        form2_->Show();
+        QVERIFY(Activate(form2_.get()));
+        QVERIFY(Activate(&other_));
+        QVERIFY(Activate(form2_.get()));
+        QCOMPARE(form2_->ListBox1->count(), 12);
+
+        SetLoan(state_->loan, 1000, 12, 100, 2);
+        QVERIFY(Activate(&other_));
+        QVERIFY(Activate(form2_.get()));
+        QCOMPARE(form2_->ListBox1->count(), 24);
+        QCOMPARE(form2_->Rows().size(), std::size_t(24));
+        QCOMPARE(state_->schedule.PeriodCount.value(), core::Extended(24));
+
+        SetLoan(state_->loan, 1000, 13, 100, 1);
+        form6_->Show();
+        QVERIFY(Activate(form6_.get()));
+        QVERIFY(Activate(&other_));
+        QVERIFY(Activate(form6_.get()));
+        QCOMPARE(form6_->ListBox1->count(), 22);
+        QCOMPARE(Boxes(*form6_), (QStringList{"     50.00", "      0.85", "   1056.25"}));
+    }
+
+    void closeEmptiesTheListAndTheNextShowingRebuilds_data() {
+        QTest::addColumn<bool>("exitButton");
+        QTest::newRow("Exit") << true;
+        QTest::newRow("close box") << false;
+    }
+    void closeEmptiesTheListAndTheNextShowingRebuilds() {
+        QFETCH(bool, exitButton);
+        SetLoan(state_->loan, 1000, 13, 100, 1);
+        for (schedules::ScheduleWindow* form :
+             {static_cast<schedules::ScheduleWindow*>(form2_.get()),
+              static_cast<schedules::ScheduleWindow*>(form6_.get())}) {
+            form->Show();
+            QVERIFY(Activate(form));
+            QVERIFY(form->ListBox1->count() > 0);
+            if (exitButton) {
+                QTest::mouseClick(form->Button1, Qt::LeftButton);
+            } else {
+                form->close();
+            }
+            QVERIFY(!form->isVisible());
+            QCOMPARE(form->ListBox1->count(), 0);
+            QVERIFY(form->Rows().empty());
+        }
+        // The bi-weekly boxes keep their texts while the window is hidden.
+        QCOMPARE(form6_->Edit1->text(), QString("     50.00"));
+
+        SetLoan(state_->loan, 1000, 12, 100, 1);
+        form2_->Show();
+        QVERIFY(Activate(form2_.get()));
+        QCOMPARE(form2_->ListBox1->count(), 12);
+        QCOMPARE(form2_->ListBox1->item(0)->text(), kMonth1);
+    }
+
+    // A count beyond 16 bits stops the build before the list is touched: the last table stays.
+    void rangeCheckLeavesTheLastTable() {
+        SetLoan(state_->loan, 1000, 12, 100, 1);
+        form2_->Show();
+        QVERIFY(Activate(form2_.get()));
+        state_->loan.Life = 2731;
+        QVERIFY(Activate(&other_));
+        QVERIFY(Activate(form2_.get()));
+        QCOMPARE(dialogs_.Texts(), QStringList{"Range check error."});
+        QCOMPARE(dialogs_.Shown().front().caption, QString("Quorvel"));
+        QCOMPARE(form2_->ListBox1->count(), 12);
+        QCOMPARE(form2_->ListBox1->item(0)->text(), kMonth1);
+    }
+
+    // A balance doubling every month overflows in month 28; the 27 months before are listed.
+    void faultPartWayKeepsTheLinesListed() {
+        SetLoan(state_->loan, 1e30L, 1200, 0, 3);
+        form2_->Show();
+        QVERIFY(Activate(form2_.get()));
+        QCOMPARE(dialogs_.Texts(), QStringList{"Floating point overflow."});
+        QCOMPARE(form2_->ListBox1->count(), 27);
+        QCOMPARE(form2_->Rows().size(), std::size_t(27));
+    }
+
+    void fullListEndsTheBuildAtTheRefusedLine() {
+        SetLoan(state_->loan, 1000, 12, 100, 1);
+        form2_->ListBox1->SetCapacity(5);
+        form2_->Show();
+        QVERIFY(Activate(form2_.get()));
+        QCOMPARE(dialogs_.Texts(), QStringList{"Unable to insert a line."});
+        QCOMPARE(form2_->ListBox1->count(), 5);
+        QCOMPARE(form2_->ListBox1->item(0)->text(), kMonth1);
+        QCOMPARE(form2_->Rows().size(), std::size_t(5));
+        // The build stopped at month 6, before that month's ending balance was carried on.
+        QCOMPARE(state_->schedule.Balance.value(), form2_->Rows().back().EndBalance.value());
+        QVERIFY(state_->schedule.EndBalance.value() != state_->schedule.Balance.value());
+    }
+
+    // 32767 payments that never clear the loan overflow the count after Edit1 is set.
+    void biWeeklyCountOverflowSetsOnlyTheFirstBox() {
+        SetLoan(state_->loan, 1000, 13, 100, 1);
+        form6_->Show();
+        QVERIFY(Activate(form6_.get()));
+        SetLoan(state_->loan, 1e9L, 0, 10, 1260.25L);
+        QVERIFY(Activate(&other_));
+        QVERIFY(Activate(form6_.get()));
+        QCOMPARE(dialogs_.Texts(), QStringList{"Integer overflow."});
+        QCOMPARE(Boxes(*form6_), (QStringList{"      5.00", "      0.85", "   1056.25"}));
+        QCOMPARE(form6_->ListBox1->count(), 22);
+        QCOMPARE(form6_->ListBox1->item(0)->text(), kPayment1);
+    }
+
+private:
+    QWidget other_;
+    std::unique_ptr<State> state_;
+    std::unique_ptr<TForm2> form2_;
+    std::unique_ptr<TForm6> form6_;
+    test_support::DialogScript dialogs_;
+};
+
+QTEST_MAIN(TestScheduleWindows)
+#include "test_schedule_windows.moc"
