@@ -6,6 +6,7 @@
 #include "shell/main_menu_window.h"
 #include "toolkit/form.h"
 #include "toolkit/message_dlg.h"
+#include "toolkit/print_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -60,6 +62,13 @@ QString RandomText(QRandomGenerator& random) {
     static const QString pieces[] = {
         "0", "1", "2", "5",  "7",   "9",  ".",   "-",    "+",     "e",    "E",      " ", ",",
         "$", "%", "a", "\t", "100", "30", "8.5", "1e39", "-1200", "99.9", "\u00e9", "50"};
+    // Half the time a figure a user would type, so that Computes succeed and Print is reached.
+    if (random.bounded(2) == 0) {
+        static const char* figures[] = {"8.5",   "100000", "30",   "768.91", "7",
+                                        "80000", "804.62", "2000", "28",     "20",
+                                        "1000",  "12",     "1",    "0",      "15"};
+        return QString::fromLatin1(figures[random.bounded(static_cast<int>(std::size(figures)))]);
+    }
     QString text;
     const int length = random.bounded(6);
     for (int i = 0; i < length; ++i) {
@@ -117,6 +126,19 @@ private slots:
                 return toolkit::mrNo;
             }
             return toolkit::mrOk;
+        });
+
+        // Print answers the dialog at random: cancel, or print to a scratch PDF file.
+        QTemporaryDir scratch;
+        int printed = 0;
+        toolkit::SetPrintDialogHandler([&](const toolkit::PrintDialogShown&) {
+            toolkit::PrintDialogAnswer answer;
+            if (random.bounded(2) == 0) {
+                answer.confirmed = true;
+                answer.pdfFile =
+                    scratch.filePath(QStringLiteral("report-%1.pdf").arg(printed++ % 4));
+            }
+            return answer;
         });
 
         shell::Application app;
@@ -218,8 +240,9 @@ private slots:
                 }
             }
         }
-        qInfo("%d boxes shown, %d quits refused", boxes, refusedQuits);
+        qInfo("%d boxes shown, %d quits refused, %d reports printed", boxes, refusedQuits, printed);
         toolkit::SetDialogHandler({});
+        toolkit::SetPrintDialogHandler({});
     }
 };
 
