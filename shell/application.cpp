@@ -5,6 +5,8 @@
 #include "new_mortgage/new_mortgage_window.h"
 #include "payoff/payoff_window.h"
 #include "refinance/refinance_window.h"
+#include "schedules/amortization_window.h"
+#include "schedules/biweekly_window.h"
 #include "toolkit/fonts.h"
 
 #include <QApplication>
@@ -40,11 +42,11 @@ void Application::CreateSecondaryWindows() {
         return;
     }
     Form1 = new new_mortgage::TForm1(state.loan, state.cells, state.rateSearch);
-    Form2 = new toolkit::TForm("Form2");
+    Form2 = new schedules::TForm2(state.loan, state.schedule);
     Form4 = new refinance::TForm4(state.loan, state.cells, state.refinance);
     Form5 = new payoff::TForm5(state.loan, state.cells, state.payoff);
     AboutBox = new TAboutBox;
-    Form6 = new toolkit::TForm("Form6");
+    Form6 = new schedules::TForm6(state.loan, state.schedule, state.biWeekly, state.cells);
 
     Form3->SetWindows(Form1, Form4, Form5, AboutBox);
     Form1->SetScheduleWindows(Form2, Form6);

@@ -14,6 +14,10 @@ class TForm4;
 namespace payoff {
 class TForm5;
 }
+namespace schedules {
+class TForm2;
+class TForm6;
+} // namespace schedules
 
 namespace toolkit {
 class TForm;
@@ -48,11 +52,11 @@ public:
 
     TForm3* Form3 = nullptr;
     new_mortgage::TForm1* Form1 = nullptr;
-    toolkit::TForm* Form2 = nullptr;
+    schedules::TForm2* Form2 = nullptr;
     refinance::TForm4* Form4 = nullptr;
     payoff::TForm5* Form5 = nullptr;
     TAboutBox* AboutBox = nullptr;
-    toolkit::TForm* Form6 = nullptr;
+    schedules::TForm6* Form6 = nullptr;
 };
 
 // Sets up the toolkit for a run: application name, resources, font substitutions.

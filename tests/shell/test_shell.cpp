@@ -2,6 +2,8 @@
 #include "new_mortgage/new_mortgage_window.h"
 #include "payoff/payoff_window.h"
 #include "refinance/refinance_window.h"
+#include "schedules/amortization_window.h"
+#include "schedules/biweekly_window.h"
 #include "shell/about_box.h"
 #include "shell/application.h"
 #include "shell/main_menu_window.h"
