@@ -1,18 +1,155 @@
-// quorvel-cli amortize and biweekly.
+// quorvel-cli amortize and biweekly: the list of a schedule window, built from a stored loan
+// given as the texts a user would type.
 #include "commands.h"
+#include "core/fault.h"
+#include "core/text_to_number.h"
+#include "json.h"
 #include "options.h"
+#include "schedules/amortization_table.h"
+#include "schedules/biweekly_schedule.h"
+
+#include <array>
+#include <iostream>
+#include <optional>
 
 namespace cli {
 
-const char* ScheduleUsage() {
-    return "";
+namespace {
+
+// The loan's four figures as options, in the order they are converted and stored.
+constexpr std::array<const char*, 4> kLoanOptions = {"amount", "rate", "payment", "life"};
+
+// What a build left: the lines and boxes as the window would hold them, the figures, and the
+// fault that stopped it, if any.
+struct ScheduleRun : schedules::BiWeeklyView {
+    void Clear() override { lines.clear(); }
+    void Append(const schedules::ScheduleRow& row) override {
+        lines.push_back(schedules::ScheduleLine(row));
+    }
+    void SetBoxText(int box, const std::string& text) override { boxes.at(box - 1) = text; }
+
+    std::vector<std::string> lines;
+    std::array<std::string, 3> boxes;
+    core::Loan loan;
+    core::WorkCells cells;
+    schedules::ScheduleGlobals schedule;
+    schedules::BiWeeklyGlobals biWeekly;
+    std::optional<std::string> fault;
+};
+
+// Stores the four texts into the loan as a box's text is stored. Returns the refusal of the
+// first text that is not a number; a number beyond the stored range is the overflow fault.
+std::optional<std::string> StoreLoan(const Options& options, core::Loan& loan) {
+    core::Real48* const targets[] = {&loan.Amount, &loan.Rate, &loan.Payment, &loan.Life};
+    for (std::size_t i = 0; i < kLoanOptions.size(); ++i) {
+        const std::string text = *options.value(kLoanOptions[i]);
+        const core::Conversion conversion = core::TextToNumber(text);
+        if (conversion.code != 0) {
+            return std::string("--") + kLoanOptions[i] + ": \"" + text +
+                   "\" is not a number (position " + std::to_string(conversion.code) + ")";
+        }
+        *targets[i] = conversion.value;
+    }
+    return std::nullopt;
 }
 
-int RunAmortize(const std::vector<std::string>&) {
-    throw UsageError("amortize is not available yet");
+std::string ScheduleJson(const ScheduleRun& run, bool biWeekly) {
+    JsonObject json;
+    if (run.fault) {
+        json.string("fault", *run.fault);
+    }
+    JsonObject boxes;
+    if (biWeekly) {
+        for (int box = 1; box <= 3; ++box) {
+            boxes.string("Edit" + std::to_string(box), run.boxes.at(box - 1));
+        }
+    }
+    json.raw("boxes", boxes.str());
+    json.strings("lines", run.lines);
+    JsonObject values;
+    values.value("Balance", run.schedule.Balance)
+        .value("EndBalance", run.schedule.EndBalance)
+        .value("PrincipalPaid", run.schedule.PrincipalPaid)
+        .value("InterestPaid", run.schedule.InterestPaid)
+        .value("PeriodCount", run.schedule.PeriodCount);
+    if (biWeekly) {
+        values.value("PeriodsPerYear", run.biWeekly.PeriodsPerYear)
+            .value("BiWeeklyPayment", run.biWeekly.BiWeeklyPayment)
+            .value("BiWeeklySum", run.biWeekly.BiWeeklySum)
+            .value("BiWeeklyLife", run.biWeekly.BiWeeklyLife);
+    }
+    json.raw("values", values.str());
+    return json.str();
 }
-int RunBiweekly(const std::vector<std::string>&) {
-    throw UsageError("biweekly is not available yet");
+
+void PrintLines(const ScheduleRun& run, bool biWeekly) {
+    if (biWeekly) {
+        const char* const labels[] = {"Bi-Weekly Payment         $", "Life of Mortgage (years)   ",
+                                      "Sum of all Payments       $"};
+        for (int box = 0; box < 3; ++box) {
+            std::cout << labels[box] << run.boxes.at(box) << "\n";
+        }
+    }
+    for (const std::string& line : run.lines) {
+        std::cout << line << "\n";
+    }
+    if (run.fault) {
+        std::cerr << *run.fault << "\n";
+    }
+}
+
+int RunSchedule(const std::string& command, const std::vector<std::string>& args, bool biWeekly) {
+    const Options options(args, {"amount", "rate", "payment", "life"}, {"json"});
+    for (const char* name : kLoanOptions) {
+        if (!options.value(name)) {
+            throw UsageError(command + " needs --amount, --rate, --payment and --life");
+        }
+    }
+    ScheduleRun run;
+    try {
+        if (const auto refusal = StoreLoan(options, run.loan)) {
+            if (options.flag("json")) {
+                std::cout << JsonObject().string("message", *refusal).str() << "\n";
+            } else {
+                std::cerr << "quorvel-cli: " << *refusal << "\n";
+            }
+            return kExitRejected;
+        }
+        if (biWeekly) {
+            schedules::BuildBiWeeklySchedule(run.loan, run.schedule, run.biWeekly, run.cells, run);
+        } else {
+            schedules::BuildAmortizationTable(run.loan, run.schedule, run);
+        }
+    } catch (const core::Fault& fault) {
+        run.fault = core::FaultBoxText(fault);
+    }
+    if (options.flag("json")) {
+        std::cout << ScheduleJson(run, biWeekly) << "\n";
+    } else {
+        PrintLines(run, biWeekly);
+    }
+    return run.fault ? kExitFault : kExitOk;
+}
+
+} // namespace
+
+const char* ScheduleUsage() {
+    return R"(  amortize --amount TEXT --rate TEXT --payment TEXT --life TEXT [--json]
+      The amortization table window's list for a loan stored with these figures
+      (the rate a year in percent, the payment a month): one line a month.
+  biweekly --amount TEXT --rate TEXT --payment TEXT --life TEXT [--json]
+      The bi-weekly results window for the same loan: its three boxes, then one
+      line a bi-weekly payment. With --json, both give the boxes, the lines and
+      the schedule figures after the build.
+)";
+}
+
+int RunAmortize(const std::vector<std::string>& args) {
+    return RunSchedule("amortize", args, false);
+}
+
+int RunBiweekly(const std::vector<std::string>& args) {
+    return RunSchedule("biweekly", args, true);
 }
 
 } // namespace cli
