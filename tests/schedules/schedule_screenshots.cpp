@@ -1,8 +1,8 @@
 // Writes PNGs of the two schedule windows after the worked examples, for looking at them as a
 // user would: quorvel-schedule-screenshots OUTDIR
-#include "core/loan.h"
 #include "schedules/amortization_window.h"
 #include "schedules/biweekly_window.h"
+#include "tests/schedules/schedule_recorder.h"
 #include "toolkit/fonts.h"
 
 #include <QApplication>
@@ -21,19 +21,10 @@ void Save(toolkit::TForm& window, const QDir& dir, const QString& name) {
     window.grab().save(dir.filePath(name + QStringLiteral(".png")));
 }
 
-core::Loan LoanOf(core::Extended amount, core::Extended rate, core::Extended payment,
-                  core::Extended life) {
-    core::Loan loan;
-    loan.Amount = amount;
-    loan.Rate = rate;
-    loan.Payment = payment;
-    loan.Life = life;
-    return loan;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
+    using schedules_test::LoanOf;
     QApplication app(argc, argv);
     toolkit::InstallFontSubstitutions();
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
