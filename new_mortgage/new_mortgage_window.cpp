@@ -62,12 +62,6 @@ toolkit::TLabel* BoldLabel(QWidget* parent, const char* name, int left, int top,
     return label;
 }
 
-toolkit::TLabel* FontCarrier(QWidget* parent, const char* name, const QFont& font) {
-    auto* label = new toolkit::TLabel(parent, name, QRect(-10, 0, 1, 1), QString());
-    label->setFont(font);
-    return label;
-}
-
 } // namespace
 
 TForm1::TForm1(core::Loan& loan, core::WorkCells& cells, core::RateSearchCells& rateSearch,
@@ -168,10 +162,12 @@ TForm1::TForm1(core::Loan& loan, core::WorkCells& cells, core::RateSearchCells& 
     new toolkit::TPanel(this, "Panel2", {475, 45, 4, 200}, toolkit::clAqua);
     new toolkit::TPanel(this, "Panel3", {90, 406, 340, 4}, toolkit::clAqua);
 
-    Label13 = FontCarrier(this, "Label13", DesignFont("Times New Roman", 27, true));
-    Label14 = FontCarrier(this, "Label14", DesignFont("Courier New", 16));
-    Label15 = FontCarrier(this, "Label15", DesignFont("Times New Roman", 13));
-    Label16 = FontCarrier(this, "Label16", DesignFont("Times New Roman", 13, false, true));
+    Label13 =
+        toolkit::FontLabel(this, "Label13", {-10, 0}, DesignFont("Times New Roman", 27, true));
+    Label14 = toolkit::FontLabel(this, "Label14", {-10, 0}, DesignFont("Courier New", 16));
+    Label15 = toolkit::FontLabel(this, "Label15", {-10, 0}, DesignFont("Times New Roman", 13));
+    Label16 = toolkit::FontLabel(this, "Label16", {-10, 0},
+                                 DesignFont("Times New Roman", 13, false, true));
 
     toolkit::SetTabOrder({Edit1, Edit2, Edit3, Edit4, Button8, Button5, Button6, RadioButton1,
                           RadioButton2, RadioButton3, RadioButton4, Button1});

@@ -32,12 +32,6 @@ private:
     TForm5& form_;
 };
 
-toolkit::TLabel* FontCarrier(QWidget* parent, const char* name, const QFont& font) {
-    auto* label = new toolkit::TLabel(parent, name, QRect(-10, 0, 1, 1), QString());
-    label->setFont(font);
-    return label;
-}
-
 } // namespace
 
 TForm5::TForm5(core::Loan& loan, core::WorkCells& cells, PayoffFigures& figures, QWidget* parent)
@@ -105,11 +99,14 @@ TForm5::TForm5(core::Loan& loan, core::WorkCells& cells, PayoffFigures& figures,
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
-    Label21 = FontCarrier(this, "Label21", DesignFont("Courier New", 16));
-    Label22 = FontCarrier(this, "Label22", DesignFont("Times New Roman", 27, true));
-    Label23 = FontCarrier(this, "Label23", DesignFont("Times New Roman", 19));
-    Label25 = FontCarrier(this, "Label25", DesignFont("Times New Roman", 13, false, true));
-    Label24 = FontCarrier(this, "Label24", DesignFont("Times New Roman", 13, false, true));
+    Label21 = toolkit::FontLabel(this, "Label21", {-10, 0}, DesignFont("Courier New", 16));
+    Label22 =
+        toolkit::FontLabel(this, "Label22", {-10, 0}, DesignFont("Times New Roman", 27, true));
+    Label23 = toolkit::FontLabel(this, "Label23", {-10, 0}, DesignFont("Times New Roman", 19));
+    Label25 = toolkit::FontLabel(this, "Label25", {-10, 0},
+                                 DesignFont("Times New Roman", 13, false, true));
+    Label24 = toolkit::FontLabel(this, "Label24", {-10, 0},
+                                 DesignFont("Times New Roman", 13, false, true));
 
     toolkit::SetTabOrder({Edit3, Edit5, Edit6, Edit7, Button3, Button1, Button2});
 }

@@ -35,12 +35,6 @@ private:
     TForm4& form_;
 };
 
-toolkit::TLabel* FontCarrier(QWidget* parent, const char* name, const QFont& font) {
-    auto* label = new toolkit::TLabel(parent, name, QRect(-10, 0, 1, 1), QString());
-    label->setFont(font);
-    return label;
-}
-
 } // namespace
 
 TForm4::TForm4(core::Loan& loan, core::WorkCells& cells, RefinanceFigures& figures, QWidget* parent)
@@ -133,11 +127,14 @@ TForm4::TForm4(core::Loan& loan, core::WorkCells& cells, RefinanceFigures& figur
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
 
-    Label21 = FontCarrier(this, "Label21", DesignFont("Courier New", 16));
-    Label22 = FontCarrier(this, "Label22", DesignFont("Times New Roman", 27, true));
-    Label23 = FontCarrier(this, "Label23", DesignFont("Times New Roman", 19));
-    Label24 = FontCarrier(this, "Label24", DesignFont("Times New Roman", 13, false, true));
-    Label25 = FontCarrier(this, "Label25", DesignFont("Times New Roman", 13, false, true));
+    Label21 = toolkit::FontLabel(this, "Label21", {-10, 0}, DesignFont("Courier New", 16));
+    Label22 =
+        toolkit::FontLabel(this, "Label22", {-10, 0}, DesignFont("Times New Roman", 27, true));
+    Label23 = toolkit::FontLabel(this, "Label23", {-10, 0}, DesignFont("Times New Roman", 19));
+    Label24 = toolkit::FontLabel(this, "Label24", {-10, 0},
+                                 DesignFont("Times New Roman", 13, false, true));
+    Label25 = toolkit::FontLabel(this, "Label25", {-10, 0},
+                                 DesignFont("Times New Roman", 13, false, true));
 
     // The disabled boxes are skipped, so Tab goes from Edit7 to Compute and reaches Edit13
     // last.

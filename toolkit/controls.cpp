@@ -110,6 +110,12 @@ TLabel::TLabel(QWidget* parent, const char* name, int left, int top, const QStri
     move(left, top);
 }
 
+TLabel* FontLabel(QWidget* parent, const char* name, QPoint place, const QFont& font) {
+    auto* label = new TLabel(parent, name, QRect(place, QSize(1, 1)), QString());
+    label->setFont(font);
+    return label;
+}
+
 TPanel::TPanel(QWidget* parent, const char* name, const QRect& geometry, const QColor& color)
     : QFrame(parent) {
     Place(this, name, geometry);

@@ -78,6 +78,9 @@ public:
     TLabel(QWidget* parent, const char* name, int left, int top, const QString& caption);
 };
 
+// A label without caption that only carries the font of a printed report; it is never seen.
+TLabel* FontLabel(QWidget* parent, const char* name, QPoint place, const QFont& font);
+
 // A panel drawn as a coloured bar (or, with a bevel, as a frame around other controls).
 class TPanel : public QFrame {
     Q_OBJECT
