@@ -2,6 +2,7 @@
 #include "core/fault.h"
 #include "new_mortgage/new_mortgage_window.h"
 #include "support/dialog_script.h"
+#include "support/typing.h"
 #include "toolkit/fonts.h"
 
 #include <QTest>
@@ -12,6 +13,8 @@ using new_mortgage::TForm1;
 Q_DECLARE_METATYPE(TColor)
 
 namespace {
+
+using test_support::Type;
 
 struct Figures {
     core::Loan loan;
@@ -40,12 +43,6 @@ QString StateOf(const TForm1& form) {
 
 void ClickRadio(toolkit::TRadioButton* radio) {
     QTest::mouseClick(radio, Qt::LeftButton, {}, radio->IndicatorRect().center());
-}
-
-void Type(toolkit::TEdit* edit, const QString& text) {
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // enabled, Exit, the tab order.
 #include "payoff/payoff_window.h"
 #include "support/dialog_script.h"
+#include "support/typing.h"
 #include "toolkit/fonts.h"
 
 #include <QTest>
@@ -10,17 +11,13 @@ using payoff::TForm5;
 
 namespace {
 
+using test_support::Type;
+
 struct Figures {
     core::Loan loan;
     core::WorkCells cells;
     payoff::PayoffFigures payoff;
 };
-
-void Type(toolkit::TEdit* edit, const QString& text) {
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
 
 } // namespace
 

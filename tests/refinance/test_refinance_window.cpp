@@ -2,6 +2,7 @@
 // the proposed rate, Exit, the tab order.
 #include "refinance/refinance_window.h"
 #include "support/dialog_script.h"
+#include "support/typing.h"
 #include "toolkit/fonts.h"
 
 #include <QSignalSpy>
@@ -12,17 +13,13 @@ using refinance::TForm4;
 
 namespace {
 
+using test_support::Type;
+
 struct Figures {
     core::Loan loan;
     core::WorkCells cells;
     refinance::RefinanceFigures refinance;
 };
-
-void Type(toolkit::TEdit* edit, const QString& text) {
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
 
 // Colours of the three result boxes and Print's state, e.g. "RRR -" or "WWW +".
 QString ResultState(const TForm4& form) {
