@@ -1,0 +1,137 @@
+// Every button's work as the user waits for it: each handler run on its real window (offscreen),
+// from the click to the last box, list line or page written. The goal is under 16 ms a
+// handler (one frame), and under 100 ms for the longest report to PDF.
+#include "new_mortgage/new_mortgage_window.h"
+#include "payoff/payoff_window.h"
+#include "refinance/refinance_window.h"
+#include "schedules/amortization_window.h"
+#include "schedules/biweekly_window.h"
+#include "shell/application.h"
+#include "toolkit/message_dlg.h"
+#include "toolkit/print_dialog.h"
+#include "toolkit/printer.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+shell::Application& App() {
+    static shell::Application app;
+    return app;
+}
+
+// A new mortgage of 50 years: the longest tables the limits allow (600 months; about 1 300
+// bi-weekly payments).
+void ComputeFiftyYearLoan() {
+    new_mortgage::TForm1& form = *App().Form1;
+    form.RadioButton1->click();
+    form.Edit2->setText(QStringLiteral("250000"));
+    form.Edit3->setText(QStringLiteral("6.5"));
+    form.Edit4->setText(QStringLiteral("50"));
+    form.Button8Click();
+}
+
+void BM_NewMortgageCompute(benchmark::State& state) {
+    new_mortgage::TForm1& form = *App().Form1;
+    const bool rate = state.range(0) == 1;
+    (rate ? form.RadioButton3 : form.RadioButton1)->click();
+    form.Edit1->setText(QStringLiteral("768.91"));
+    form.Edit2->setText(QStringLiteral("100000"));
+    form.Edit3->setText(QStringLiteral("8.5"));
+    form.Edit4->setText(QStringLiteral("30"));
+    for (auto _ : state) {
+        form.Button8Click();
+    }
+    state.SetLabel(rate ? "find the rate" : "find the payment");
+}
+BENCHMARK(BM_NewMortgageCompute)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_AmortizationTableActivate(benchmark::State& state) {
+    ComputeFiftyYearLoan();
+    schedules::TForm2& form = *App().Form2;
+    for (auto _ : state) {
+        form.FormActivate();
+    }
+    state.SetLabel("600 lines");
+}
+BENCHMARK(BM_AmortizationTableActivate)->Unit(benchmark::kMillisecond);
+
+void BM_BiWeeklyActivate(benchmark::State& state) {
+    ComputeFiftyYearLoan();
+    // Half the monthly payment every two weeks clears this loan early; a payment of exactly
+    // the interest keeps it running for every one of the 1 300 payments.
+    App().state.loan.Payment = App().state.loan.Rate * App().state.loan.Amount / 1200 * 2;
+    schedules::TForm6& form = *App().Form6;
+    for (auto _ : state) {
+        form.FormActivate();
+    }
+    state.SetLabel("1 301 lines");
+}
+BENCHMARK(BM_BiWeeklyActivate)->Unit(benchmark::kMillisecond);
+
+void BM_RefinanceCompute(benchmark::State& state) {
+    refinance::TForm4& form = *App().Form4;
+    const char* texts[] = {"9", "7", "80000", "804.62", "80000", "2000", "50"};
+    for (int box = 1; box <= 7; ++box) {
+        form.Box(box)->setText(QString::fromLatin1(texts[box - 1]));
+    }
+    form.Edit13->setText(QStringLiteral("7"));
+    for (auto _ : state) {
+        form.Button1Click();
+    }
+    state.SetLabel("50-year proposed loan");
+}
+BENCHMARK(BM_RefinanceCompute)->Unit(benchmark::kMicrosecond);
+
+void BM_PayoffCompute(benchmark::State& state) {
+    payoff::TForm5& form = *App().Form5;
+    form.Edit3->setText(QStringLiteral("8"));
+    form.Edit5->setText(QStringLiteral("28"));
+    form.Edit6->setText(QStringLiteral("20"));
+    for (auto _ : state) {
+        form.Button3Click();
+    }
+}
+BENCHMARK(BM_PayoffCompute)->Unit(benchmark::kMicrosecond);
+
+// The longest reports: the 50-year amortization table (600 rows, 14 pages) and the bi-weekly
+// table, each printed to a PDF file through the print dialog's confirmation.
+void BM_PrintToPdf(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    toolkit::SetPrintDialogHandler([&](const toolkit::PrintDialogShown&) {
+        return toolkit::PrintDialogAnswer{true, QString(), pdf};
+    });
+    ComputeFiftyYearLoan();
+    const bool biWeekly = state.range(0) == 1;
+    if (biWeekly) {
+        App().Form6->FormActivate();
+    } else {
+        App().Form2->FormActivate();
+    }
+    for (auto _ : state) {
+        if (biWeekly) {
+            App().Form6->Button2Click();
+        } else {
+            App().Form2->Button2Click();
+        }
+    }
+    state.SetLabel(biWeekly ? "bi-weekly report" : "50-year amortization report");
+    toolkit::SetPrintDialogHandler({});
+}
+BENCHMARK(BM_PrintToPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qt(argc, argv);
+    shell::InitToolkit();
+    toolkit::SetDialogHandler([](const toolkit::DialogShown&) { return toolkit::mrOk; });
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
