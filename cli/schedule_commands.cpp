@@ -7,6 +7,7 @@
 #include "options.h"
 #include "schedules/amortization_table.h"
 #include "schedules/biweekly_schedule.h"
+#include "schedules/schedule_csv.h"
 
 #include <array>
 #include <iostream>
@@ -22,13 +23,18 @@ constexpr std::array<const char*, 4> kLoanOptions = {"amount", "rate", "payment"
 // What a build left: the lines and boxes as the window would hold them, the figures, and the
 // fault that stopped it, if any.
 struct ScheduleRun : schedules::BiWeeklyView {
-    void Clear() override { lines.clear(); }
+    void Clear() override {
+        lines.clear();
+        rows.clear();
+    }
     void Append(const schedules::ScheduleRow& row) override {
         lines.push_back(schedules::ScheduleLine(row));
+        rows.push_back(row);
     }
     void SetBoxText(int box, const std::string& text) override { boxes.at(box - 1) = text; }
 
     std::vector<std::string> lines;
+    std::vector<schedules::ScheduleRow> rows;
     std::array<std::string, 3> boxes;
     core::Loan loan;
     core::WorkCells cells;
@@ -99,11 +105,14 @@ void PrintLines(const ScheduleRun& run, bool biWeekly) {
 }
 
 int RunSchedule(const std::string& command, const std::vector<std::string>& args, bool biWeekly) {
-    const Options options(args, {"amount", "rate", "payment", "life"}, {"json"});
+    const Options options(args, {"amount", "rate", "payment", "life"}, {"json", "csv"});
     for (const char* name : kLoanOptions) {
         if (!options.value(name)) {
             throw UsageError(command + " needs --amount, --rate, --payment and --life");
         }
+    }
+    if (options.flag("json") && options.flag("csv")) {
+        throw UsageError("--json and --csv cannot go together");
     }
     ScheduleRun run;
     try {
@@ -125,6 +134,11 @@ int RunSchedule(const std::string& command, const std::vector<std::string>& args
     }
     if (options.flag("json")) {
         std::cout << ScheduleJson(run, biWeekly) << "\n";
+    } else if (options.flag("csv")) {
+        std::cout << schedules::ScheduleCsv(biWeekly ? "Payment" : "Month", run.rows);
+        if (run.fault) {
+            std::cerr << *run.fault << "\n";
+        }
     } else {
         PrintLines(run, biWeekly);
     }
@@ -134,13 +148,14 @@ int RunSchedule(const std::string& command, const std::vector<std::string>& args
 } // namespace
 
 const char* ScheduleUsage() {
-    return R"(  amortize --amount TEXT --rate TEXT --payment TEXT --life TEXT [--json]
+    return R"(  amortize --amount TEXT --rate TEXT --payment TEXT --life TEXT [--json|--csv]
       The amortization table window's list for a loan stored with these figures
       (the rate a year in percent, the payment a month): one line a month.
-  biweekly --amount TEXT --rate TEXT --payment TEXT --life TEXT [--json]
+  biweekly --amount TEXT --rate TEXT --payment TEXT --life TEXT [--json|--csv]
       The bi-weekly results window for the same loan: its three boxes, then one
       line a bi-weekly payment. With --json, both give the boxes, the lines and
-      the schedule figures after the build.
+      the schedule figures after the build; with --csv, the table as the
+      window's Export CSV writes it.
 )";
 }
 

@@ -15,7 +15,8 @@ TForm2::TForm2(const core::Loan& loan, ScheduleGlobals& schedule, QWidget* paren
     : ScheduleWindow("Form2",
                      {"Amortization Table", 54, 278,
                       "Exit Amortization Table - Return to New Mortgage Screen",
-                      "Print Mortgage Information and Amortization Table"},
+                      "Print Mortgage Information and Amortization Table", "Month", 12,
+                      "amortization-table.csv"},
                      parent),
       loan_(loan), schedule_(schedule) {
     SetCaption(QStringLiteral("Amortization Table"));

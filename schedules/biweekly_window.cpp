@@ -40,7 +40,7 @@ TForm6::TForm6(const core::Loan& loan, ScheduleGlobals& schedule, BiWeeklyGlobal
     : ScheduleWindow("Form6",
                      {"Bi-Weekly Table", 150, 366,
                       "Exit Bi-Weekly Table - Return to New Mortgage Screen",
-                      "Print Bi-Weekly Table"},
+                      "Print Bi-Weekly Table", "Payment", 26, "bi-weekly-table.csv"},
                      parent),
       loan_(loan), schedule_(schedule), biWeekly_(biWeekly), cells_(cells) {
     SetCaption(QStringLiteral("Bi-Weekly Payment Results"));

@@ -1,14 +1,28 @@
 #include "schedule_window.h"
 
+#include "balance_chart.h"
 #include "list_box_rows.h"
+#include "save_file_dialog.h"
+#include "schedule_csv.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
+#include "toolkit/message_dlg.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QShortcut>
+#include <algorithm>
 
 namespace schedules {
 
 namespace {
 
 using toolkit::DesignFont;
+
+QString TextOfLines(const QStringList& lines) {
+    return lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
 
 // The designer's fixed-pitch system font has no Linux face; a monospace face at a height
 // whose 47-character line fits the list keeps the columns under their headings.
@@ -19,7 +33,8 @@ QFont ListFont() {
 } // namespace
 
 ScheduleWindow::ScheduleWindow(const char* name, const Layout& layout, QWidget* parent)
-    : toolkit::TForm(name, parent) {
+    : toolkit::TForm(name, parent), numberHeading_(QString::fromLatin1(layout.numberHeading)),
+      periodsPerYear_(layout.periodsPerYear), csvName_(QString::fromLatin1(layout.csvName)) {
     SetPlacement(Placement::ScreenCenter);
     setFont(DesignFont("System", 14));
 
@@ -36,6 +51,27 @@ ScheduleWindow::ScheduleWindow(const char* name, const Layout& layout, QWidget* 
     Button2->setFont(buttonFont);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+
+    // The menu opens on a right click, the Menu key or Shift+F10 (at the current line).
+    ListMenu = new QMenu(this);
+    ListMenu->setObjectName(QStringLiteral("ListMenu"));
+    ListMenu->setAccessibleName(QStringLiteral("Table menu"));
+    ListMenu->addAction(QStringLiteral("Copy Table"), this, [this] { CopyTable(); });
+    ListMenu->addAction(QStringLiteral("Export CSV..."), this, [this] { ExportCsv(); });
+    ListMenu->addAction(QStringLiteral("Show Chart..."), this, [this] { ShowChart(); });
+    ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListBox1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ListMenu->popup(ListBox1->viewport()->mapToGlobal(at)); });
+    auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), ListBox1, nullptr, nullptr,
+                                  Qt::WidgetWithChildrenShortcut);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        const QRect line = ListBox1->visualItemRect(ListBox1->currentItem());
+        ListMenu->popup(
+            ListBox1->viewport()->mapToGlobal(line.isValid() ? line.center() : QPoint(0, 0)));
+    });
+    auto* copy = new QShortcut(QKeySequence::Copy, ListBox1, nullptr, nullptr,
+                               Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QShortcut::activated, this, [this] { CopySelection(); });
 }
 
 void ScheduleWindow::AddHeadings(std::initializer_list<Heading> headings) {
@@ -59,15 +95,70 @@ void ScheduleWindow::Button1Click() {
     toolkit::guarded([this] { Close(); });
 }
 
+void ScheduleWindow::CopyTable() {
+    QGuiApplication::clipboard()->setText(TextOfLines(ListBox1->Lines()));
+}
+
+void ScheduleWindow::CopySelection() {
+    QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+    if (selected.isEmpty()) {
+        CopyTable();
+        return;
+    }
+    std::sort(selected.begin(), selected.end(), [this](QListWidgetItem* a, QListWidgetItem* b) {
+        return ListBox1->row(a) < ListBox1->row(b);
+    });
+    QStringList lines;
+    for (const QListWidgetItem* item : selected) {
+        lines << item->text();
+    }
+    QGuiApplication::clipboard()->setText(TextOfLines(lines));
+}
+
+void ScheduleWindow::ExportCsv() {
+    toolkit::guarded([this] {
+        const QString path = AskSaveFileName(this, csvName_);
+        if (path.isEmpty()) {
+            return;
+        }
+        const std::string csv = ScheduleCsv(numberHeading_.toStdString(), rows_);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(csv.data(), static_cast<qint64>(csv.size())) !=
+                static_cast<qint64>(csv.size())) {
+            toolkit::MessageDlg(QStringLiteral("Unable to write ") + path, toolkit::mtError,
+                                toolkit::mbOK, 0);
+        }
+    });
+}
+
+void ScheduleWindow::ShowChart() {
+    if (!chart_) {
+        chart_ = new BalanceChart(this);
+    }
+    chart_->SetTable(windowTitle(), numberHeading_, rows_, periodsPerYear_);
+    chart_->show();
+    chart_->raise();
+    chart_->activateWindow();
+}
+
+void ScheduleWindow::RefreshChart() {
+    if (chart_ && chart_->isVisible()) {
+        chart_->SetTable(windowTitle(), numberHeading_, rows_, periodsPerYear_);
+    }
+}
+
 void ScheduleWindow::FillList(const std::function<void(ScheduleSink&)>& build) {
     ListBoxRows list(*ListBox1, rows_);
     try {
         build(list);
     } catch (...) {
         list.Flush();
+        RefreshChart();
         throw;
     }
     list.Flush();
+    RefreshChart();
 }
 
 void ScheduleWindow::FormClose() {

@@ -6,15 +6,19 @@
 #include "toolkit/form.h"
 #include "toolkit/print_dialog.h"
 
+#include <QMenu>
 #include <functional>
 #include <initializer_list>
 #include <vector>
 
 namespace schedules {
 
+class BalanceChart;
+
 // What the two schedule windows share: the table's list under its column headings, Exit and
 // Print below it, and the print dialog. Every activation builds the table again; closing the
-// window empties the list.
+// window empties the list. The list's context menu copies the table, exports it as CSV and
+// shows it as a chart; Ctrl+C copies the selected lines, or all when none is selected.
 class ScheduleWindow : public toolkit::TForm {
     Q_OBJECT
 public:
@@ -26,10 +30,21 @@ public:
     // Print: the window's report.
     virtual void Button2Click() = 0;
 
+    // "Copy Table": every line, as the list shows it, to the clipboard.
+    void CopyTable();
+    // Ctrl+C: the selected lines, in the list's order, or every line when none is selected.
+    void CopySelection();
+    // "Export CSV...": the table as CSV, to a file the user chooses.
+    void ExportCsv();
+    // "Show Chart...": the chart window of the table, kept up to date while it is open.
+    void ShowChart();
+    BalanceChart* Chart() const { return chart_; }
+
     toolkit::TListBox* ListBox1;
     toolkit::TButton* Button1; // Exit
     toolkit::TButton* Button2; // Print
     toolkit::TPrintDialog PrintDialog1;
+    QMenu* ListMenu; // the list's context menu
 
 protected:
     struct Heading {
@@ -43,6 +58,9 @@ protected:
         int buttonTop;
         const char* exitHint;
         const char* printHint;
+        const char* numberHeading; // the first column of the CSV and the chart's read-out
+        int periodsPerYear;
+        const char* csvName; // the file name the export suggests
     };
 
     ScheduleWindow(const char* name, const Layout& layout, QWidget* parent);
@@ -60,7 +78,13 @@ protected:
     void FormClose() override;
 
 private:
+    void RefreshChart();
+
     std::vector<ScheduleRow> rows_;
+    QString numberHeading_;
+    int periodsPerYear_;
+    QString csvName_;
+    BalanceChart* chart_ = nullptr;
 };
 
 } // namespace schedules

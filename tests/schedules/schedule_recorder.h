@@ -28,13 +28,16 @@ public:
     void Clear() override {
         ++clears;
         lines.clear();
+        rows.clear();
     }
     void Append(const schedules::ScheduleRow& row) override {
         lines.push_back(schedules::ScheduleLine(row));
+        rows.push_back(row);
     }
     void SetBoxText(int box, const std::string& text) override { boxes.at(box - 1) = text; }
 
     std::vector<std::string> lines{"stale"};
+    std::vector<schedules::ScheduleRow> rows;
     int clears = 0;
     std::array<std::string, 3> boxes{"stale", "stale", "stale"};
 };

@@ -1,12 +1,15 @@
 // Writes PNGs of the two schedule windows after the worked examples, for looking at them as a
 // user would: quorvel-schedule-screenshots OUTDIR
 #include "schedules/amortization_window.h"
+#include "schedules/balance_chart.h"
 #include "schedules/biweekly_window.h"
 #include "tests/schedules/schedule_recorder.h"
 #include "toolkit/fonts.h"
+#include "toolkit/print_dialog.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace {
@@ -40,6 +43,23 @@ int main(int argc, char** argv) {
     loan = LoanOf(100000, 8.5L, 768.91L, 30);
     form2.Close();
     Save(form2, dir, QStringLiteral("form2-thirty-years"));
+    form2.ShowChart();
+    schedules::BalanceChart& chart = *form2.Chart();
+    QCoreApplication::processEvents();
+    const QPointF at(chart.width() * 0.4, chart.height() * 0.5);
+    QMouseEvent move(QEvent::MouseMove, at, chart.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&chart, &move);
+    chart.grab().save(dir.filePath(QStringLiteral("chart-thirty-years.png")));
+    // Printed to a PDF through a print dialog that answers at once.
+    toolkit::SetPrintDialogHandler([&dir](const toolkit::PrintDialogShown&) {
+        return toolkit::PrintDialogAnswer{true, QString(), dir.filePath("chart-thirty-years.pdf")};
+    });
+    chart.PrintChart();
+    toolkit::SetPrintDialogHandler({});
+    chart.resize(380, 300);
+    chart.grab().save(dir.filePath(QStringLiteral("chart-thirty-years-small.png")));
+    chart.close();
     form2.ListBox1->scrollToBottom();
     form2.ListBox1->setCurrentRow(357);
     Save(form2, dir, QStringLiteral("form2-thirty-years-end"));
@@ -48,5 +68,8 @@ int main(int argc, char** argv) {
     loan = LoanOf(1000, 13, 100, 1);
     schedules::TForm6 form6(loan, schedule, biWeekly, cells);
     Save(form6, dir, QStringLiteral("form6-worked-example"));
+    form6.ShowChart();
+    QCoreApplication::processEvents();
+    form6.Chart()->grab().save(dir.filePath(QStringLiteral("chart-bi-weekly.png")));
     return 0;
 }

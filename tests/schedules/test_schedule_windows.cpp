@@ -2,11 +2,19 @@
 // the loan of that moment, closing empties the list, faults and a full list end a build with
 // the fault box and leave what was listed.
 #include "core/number_to_text.h"
+#include "printing/print_dialog_script.h"
 #include "schedules/amortization_window.h"
+#include "schedules/balance_chart.h"
 #include "schedules/biweekly_window.h"
+#include "schedules/save_file_dialog.h"
 #include "support/dialog_script.h"
 #include "toolkit/fonts.h"
+#include "toolkit/printer.h"
 
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 using schedules::TForm2;
@@ -36,6 +44,11 @@ bool Activate(QWidget* window) {
 
 QStringList Boxes(const TForm6& form) {
     return {form.Edit1->text(), form.Edit2->text(), form.Edit3->text()};
+}
+
+// The window by the name a test row gives.
+schedules::ScheduleWindow* Window(const QString& name, TForm2& form2, TForm6& form6) {
+    return name == "Form2" ? static_cast<schedules::ScheduleWindow*>(&form2) : &form6;
 }
 
 const QString kMonth1 = "  1    1000.00      90.00      10.00     910.00";
@@ -242,6 +255,167 @@ private slots:
         QCOMPARE(Boxes(*form6_), (QStringList{"      5.00", "      0.85", "   1056.25"}));
         QCOMPARE(form6_->ListBox1->count(), 22);
         QCOMPARE(form6_->ListBox1->item(0)->text(), kPayment1);
+    }
+
+    void tableMenuIsReachedByKeyboard_data() {
+        QTest::addColumn<bool>("menuKey");
+        QTest::newRow("Menu key") << true;
+        QTest::newRow("Shift+F10") << false;
+    }
+    void tableMenuIsReachedByKeyboard() {
+        QFETCH(bool, menuKey);
+        SetLoan(state_->loan, 1000, 12, 100, 1);
+        form2_->Show();
+        QVERIFY(Activate(form2_.get()));
+        toolkit::TListBox* list = form2_->ListBox1;
+        list->setFocus();
+        if (menuKey) {
+            // The platform turns the Menu key into a context-menu request from the keyboard.
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(10, 10),
+                                      list->mapToGlobal(QPoint(10, 10)));
+            QApplication::sendEvent(list, &request);
+        } else {
+            QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
+        }
+        QTRY_VERIFY(form2_->ListMenu->isVisible());
+        QStringList entries;
+        for (const QAction* action : form2_->ListMenu->actions()) {
+            entries << action->text();
+        }
+        QCOMPARE(entries, (QStringList{"Copy Table", "Export CSV...", "Show Chart..."}));
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(form2_->ListMenu, Qt::Key_Down);
+        QTest::keyClick(form2_->ListMenu, Qt::Key_Return);
+        QTRY_VERIFY(!form2_->ListMenu->isVisible());
+        QCOMPARE(QGuiApplication::clipboard()->text(), form2_->ListBox1->Lines().join('\n') + '\n');
+    }
+
+    void ctrlCCopiesTheSelectedLinesOrAll() {
+        SetLoan(state_->loan, 1000, 12, 100, 1);
+        form2_->Show();
+        QVERIFY(Activate(form2_.get()));
+        toolkit::TListBox* list = form2_->ListBox1;
+        list->setFocus();
+        list->clearSelection();
+        QTest::keySequence(list, QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text().count('\n'), 12);
+        // Selected from the bottom up, copied in the list's order.
+        list->item(10)->setSelected(true);
+        list->item(0)->setSelected(true);
+        QTest::keySequence(list, QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 kMonth1 + "\n" + list->item(10)->text() + "\n");
+    }
+
+    // The file re-read gives the list's figures, field by field.
+    void exportedCsvReadsBackAsTheList_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("suggested");
+        QTest::newRow("amortization") << "Form2"
+                                      << "Month"
+                                      << "amortization-table.csv";
+        QTest::newRow("bi-weekly") << "Form6"
+                                   << "Payment"
+                                   << "bi-weekly-table.csv";
+    }
+    void exportedCsvReadsBackAsTheList() {
+        QFETCH(QString, window);
+        QFETCH(QString, heading);
+        QFETCH(QString, suggested);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("table.csv");
+        QString asked;
+        schedules::SetSaveFileHandler([&](const QString& name) {
+            asked = name;
+            return path;
+        });
+        SetLoan(state_->loan, 1000, 13, 100, 1);
+        schedules::ScheduleWindow* form = Window(window, *form2_, *form6_);
+        form->Show();
+        QVERIFY(Activate(form));
+        form->ListMenu->actions().at(1)->trigger();
+        schedules::SetSaveFileHandler({});
+        QCOMPARE(asked, suggested);
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList records =
+            QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(records.front(), heading + ",Beginning Balance,Principal,Interest,Ending Balance");
+        const QStringList lines = form->ListBox1->Lines();
+        QCOMPARE(records.size(), lines.size() + 1);
+        for (int i = 0; i < lines.size(); ++i) {
+            QCOMPARE(records[i + 1].split(','), lines[i].split(' ', Qt::SkipEmptyParts));
+        }
+        QCOMPARE(dialogs_.Texts(), QStringList());
+    }
+
+    void exportThatCannotWriteSaysSoAndCancelWritesNothing() {
+        SetLoan(state_->loan, 1000, 12, 100, 1);
+        form2_->Show();
+        QVERIFY(Activate(form2_.get()));
+        schedules::SetSaveFileHandler([](const QString&) { return QString(); });
+        form2_->ExportCsv();
+        QCOMPARE(dialogs_.Texts(), QStringList());
+        schedules::SetSaveFileHandler(
+            [](const QString&) { return QString("/nonexistent-folder/table.csv"); });
+        form2_->ExportCsv();
+        schedules::SetSaveFileHandler({});
+        QCOMPARE(dialogs_.Texts(), QStringList{"Unable to write /nonexistent-folder/table.csv"});
+        QCOMPARE(dialogs_.Shown().front().caption, QString("Error"));
+    }
+
+    // The chart draws the table the list shows, and follows it when the window rebuilds it.
+    void chartFollowsTheTable() {
+        SetLoan(state_->loan, 1000, 12, 100, 1);
+        form2_->Show();
+        QVERIFY(Activate(form2_.get()));
+        form2_->ListMenu->actions().at(2)->trigger();
+        schedules::BalanceChart* chart = form2_->Chart();
+        QVERIFY(chart && chart->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        const schedules::BalanceSeries& series = chart->Series();
+        QCOMPARE(series.principal.size(), std::size_t(12));
+        for (int i = 0; i < 12; ++i) {
+            const QString line = form2_->ListBox1->item(i)->text();
+            QCOMPARE(QString::fromStdString(core::NumberToText(series.principal[i], 11, 2)),
+                     line.mid(14, 11));
+            QCOMPARE(QString::fromStdString(core::NumberToText(series.balance[i + 1], 11, 2)),
+                     line.mid(36, 11));
+        }
+
+        // Hovering over the middle of the plots reads out a month.
+        const QPointF middle = QRectF(chart->rect()).center();
+        QMouseEvent move(QEvent::MouseMove, middle, chart->mapToGlobal(middle), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(chart, &move);
+        QVERIFY(chart->Hovered() >= 0);
+        QVERIFY(chart->ReadOut().startsWith("Month "));
+
+        SetLoan(state_->loan, 1000, 12, 100, 2);
+        QVERIFY(Activate(&other_));
+        QVERIFY(Activate(form2_.get()));
+        QCOMPARE(chart->Series().principal.size(), std::size_t(24));
+    }
+
+    void chartPrintsThroughThePrintDialog() {
+        QTemporaryDir folder;
+        toolkit::Printer printer;
+        toolkit::SetApplicationPrinter(&printer);
+        test_support::PrintDialogScript printDialogs;
+        printDialogs.ConfirmPdf(folder.filePath("chart.pdf"));
+        SetLoan(state_->loan, 1000, 13, 100, 1);
+        form6_->Show();
+        QVERIFY(Activate(form6_.get()));
+        form6_->ShowChart();
+        form6_->Chart()->PrintChart();
+        toolkit::SetApplicationPrinter(nullptr);
+        QCOMPARE(printDialogs.Unexpected(), 0);
+        QFile pdf(folder.filePath("chart.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().startsWith("%PDF"));
+        QCOMPARE(dialogs_.Texts(), QStringList());
     }
 
 private:

@@ -1,0 +1,405 @@
+#include "balance_chart.h"
+
+#include "core/number_to_text.h"
+#include "toolkit/guarded.h"
+#include "toolkit/platform_error.h"
+#include "toolkit/printer.h"
+
+#include <QContextMenuEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPrinter>
+#include <QShortcut>
+#include <algorithm>
+
+namespace schedules {
+
+namespace {
+
+const QColor kBalanceColour(31, 84, 160);
+const QColor kPrincipalColour(70, 150, 90);
+const QColor kInterestColour(214, 120, 50);
+
+// An axis from `low` to `high` in steps of 1, 2 or 5 times a power of ten, at most `most`
+// steps, always holding 0.
+struct Axis {
+    double low = 0;
+    double high = 1;
+    double step = 1;
+
+    static Axis Spanning(double least, double most, int steps) {
+        Axis axis;
+        least = std::min(least, 0.0);
+        most = std::max(most, 0.0);
+        const double range = most - least;
+        if (range <= 0) {
+            return axis;
+        }
+        const double factors[] = {2, 2.5, 2};
+        double step = 0.01;
+        for (int i = 0; range / step > steps; ++i) {
+            step *= factors[i % 3];
+        }
+        axis.step = step;
+        axis.low = 0;
+        while (axis.low > least) {
+            axis.low -= step;
+        }
+        axis.high = 0;
+        while (axis.high < most) {
+            axis.high += step;
+        }
+        return axis;
+    }
+    double Fraction(double v) const { return (v - low) / (high - low); }
+};
+
+QString Dollars(double value) {
+    if (std::abs(value) >= 1e9) {
+        return QStringLiteral("$") + QString::number(value, 'g', 3);
+    }
+    return QStringLiteral("$") + QLocale(QLocale::English).toString(value, 'f', 0);
+}
+
+QString Years(double value) {
+    return QString::number(value, 'g', 4);
+}
+
+// Where the parts of the chart go in an area, in the device's own units.
+struct Frame {
+    double unit; // one pixel of a 96-dpi screen
+    QRectF title;
+    QRectF legend;
+    QRectF balance;  // the upper plot
+    QRectF payments; // the lower plot
+};
+
+Frame FrameOf(double unit, const QRectF& area) {
+    Frame frame;
+    frame.unit = unit;
+    const double u = unit;
+    const double left = area.left() + 100 * u;
+    const double right = area.right() - 16 * u;
+    frame.title = QRectF(area.left(), area.top() + 6 * u, area.width(), 22 * u);
+    frame.legend = QRectF(left, frame.title.bottom() + 2 * u, right - left, 18 * u);
+    const double top = frame.legend.bottom() + 8 * u;
+    const double bottom = area.bottom() - 40 * u;
+    const double gap = 34 * u;
+    const double plots = std::max(bottom - top - gap, 20 * u);
+    frame.balance = QRectF(left, top, right - left, plots * 0.55);
+    frame.payments = QRectF(left, frame.balance.bottom() + gap, right - left, plots * 0.45);
+    return frame;
+}
+
+double X(const QRectF& plot, double years, double lastYear) {
+    return plot.left() + plot.width() * (lastYear > 0 ? years / lastYear : 0);
+}
+
+double Y(const QRectF& plot, const Axis& axis, double value) {
+    return plot.bottom() - plot.height() * axis.Fraction(value);
+}
+
+void DrawDollarAxis(QPainter& painter, const QRectF& plot, const Axis& axis, double u,
+                    const QString& name) {
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    for (double v = axis.low; v <= axis.high + axis.step / 2; v += axis.step) {
+        const double y = Y(plot, axis, v);
+        painter.setPen(QPen(QColor(222, 222, 222), 1 * u));
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        painter.setPen(Qt::black);
+        const QString label = Dollars(std::abs(v) < axis.step / 2 ? 0 : v);
+        painter.drawText(
+            QRectF(plot.left() - 82 * u, y - metrics.height() / 2, 76 * u, metrics.height()),
+            Qt::AlignRight | Qt::AlignVCenter, label);
+    }
+    painter.save();
+    painter.translate(plot.left() - 98 * u, plot.center().y());
+    painter.rotate(-90);
+    painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), metrics.height()),
+                     Qt::AlignCenter, name);
+    painter.restore();
+}
+
+void DrawYearAxis(QPainter& painter, const QRectF& plot, const Axis& axis, double u, bool named) {
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    painter.setPen(QPen(Qt::black, 1 * u));
+    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    for (double v = 0; v <= axis.high + axis.step / 2; v += axis.step) {
+        const double x = X(plot, v, axis.high);
+        painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4 * u));
+        painter.drawText(QRectF(x - 40 * u, plot.bottom() + 5 * u, 80 * u, metrics.height()),
+                         Qt::AlignHCenter | Qt::AlignTop, Years(v));
+    }
+    if (named) {
+        painter.drawText(QRectF(plot.left(), plot.bottom() + 5 * u + metrics.height(), plot.width(),
+                                metrics.height()),
+                         Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Years"));
+    }
+}
+
+void DrawLegend(QPainter& painter, const QRectF& legend, double u) {
+    const std::pair<QColor, const char*> entries[] = {{kBalanceColour, "Ending balance"},
+                                                      {kPrincipalColour, "Principal"},
+                                                      {kInterestColour, "Interest"}};
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    double x = legend.left();
+    for (const auto& [colour, name] : entries) {
+        const QRectF swatch(x, legend.center().y() - 5 * u, 18 * u, 10 * u);
+        painter.fillRect(swatch, colour);
+        x = swatch.right() + 5 * u;
+        const QString text = QString::fromLatin1(name);
+        painter.setPen(Qt::black);
+        painter.drawText(
+            QRectF(x, legend.top(), metrics.horizontalAdvance(text) + 2 * u, legend.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, text);
+        x += metrics.horizontalAdvance(text) + 18 * u;
+    }
+}
+
+} // namespace
+
+BalanceChart::BalanceChart(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("BalanceChart"));
+    setAccessibleName(QStringLiteral("Balance Chart"));
+    setMouseTracking(true);
+    setMinimumSize(360, 280);
+    resize(720, 520);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    auto* print = new QShortcut(QKeySequence::Print, this);
+    connect(print, &QShortcut::activated, this, [this] { PrintChart(); });
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+}
+
+void BalanceChart::SetTable(const QString& title, const QString& numberHeading,
+                            const std::vector<ScheduleRow>& rows, int periodsPerYear) {
+    title_ = title;
+    numberHeading_ = numberHeading;
+    rows_ = rows;
+    periodsPerYear_ = periodsPerYear;
+    series_ = SeriesOf(rows_, periodsPerYear_);
+    hovered_ = -1;
+    setWindowTitle(QStringLiteral("Balance Chart - ") + title_);
+    update();
+}
+
+QString BalanceChart::ReadOut() const {
+    if (hovered_ < 0 || hovered_ >= static_cast<int>(rows_.size())) {
+        return QString();
+    }
+    const ScheduleRow& row = rows_[static_cast<std::size_t>(hovered_)];
+    const auto figure = [](core::Extended v) {
+        return QString::fromStdString(core::NumberToText(v, 0, 2));
+    };
+    return QStringLiteral("%1 %2 (%3 years)\nBeginning Balance %4   Principal %5   "
+                          "Interest %6   Ending Balance %7")
+        .arg(numberHeading_)
+        .arg(row.number)
+        .arg(QString::fromStdString(
+            core::NumberToText(series_.years[static_cast<std::size_t>(hovered_) + 1], 0, 2)))
+        .arg(figure(row.Balance), figure(row.PrincipalPaid), figure(row.InterestPaid),
+             figure(row.EndBalance));
+}
+
+int BalanceChart::RowAt(QPointF point) const {
+    if (rows_.empty()) {
+        return -1;
+    }
+    const Frame frame = FrameOf(logicalDpiY() / 96.0, rect());
+    const double left = frame.balance.left();
+    const double right = frame.balance.right();
+    if (point.x() < left || point.x() > right || point.y() < frame.balance.top() ||
+        point.y() > frame.payments.bottom()) {
+        return -1;
+    }
+    const Axis years = Axis::Spanning(0, static_cast<double>(series_.years.back()), 10);
+    const double at = (point.x() - left) / (right - left) * years.high;
+    // The row whose ending balance lies nearest in time.
+    const auto first = series_.years.begin() + 1;
+    auto next = std::lower_bound(first, series_.years.end(), static_cast<core::Extended>(at));
+    if (next == series_.years.end()) {
+        --next;
+    } else if (next != first &&
+               at - static_cast<double>(*(next - 1)) < static_cast<double>(*next) - at) {
+        --next;
+    }
+    return static_cast<int>(next - first);
+}
+
+void BalanceChart::Paint(QPainter& painter, const QRectF& area, bool withReadOut) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(area, Qt::white);
+    const Frame frame = FrameOf(painter.device()->logicalDpiY() / 96.0, area);
+    const double u = frame.unit;
+
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(9);
+    painter.setFont(font);
+    QFont titleFont = font;
+    titleFont.setPointSizeF(12);
+    titleFont.setBold(true);
+    painter.save();
+    painter.setFont(titleFont);
+    painter.setPen(Qt::black);
+    painter.drawText(frame.title, Qt::AlignCenter, title_);
+    painter.restore();
+    DrawLegend(painter, frame.legend, u);
+
+    if (rows_.empty()) {
+        painter.setPen(Qt::black);
+        painter.drawText(frame.balance, Qt::AlignCenter, QStringLiteral("The table is empty."));
+        painter.restore();
+        return;
+    }
+
+    const double lastYear = static_cast<double>(series_.years.back());
+    const Axis years = Axis::Spanning(0, lastYear, 10);
+    const auto [lowest, highest] =
+        std::minmax_element(series_.balance.begin(), series_.balance.end());
+    const Axis dollars =
+        Axis::Spanning(static_cast<double>(*lowest), static_cast<double>(*highest), 5);
+    double partLow = 0;
+    double partHigh = 0;
+    for (std::size_t i = 0; i < series_.principal.size(); ++i) {
+        double up = 0;
+        double down = 0;
+        for (const double part : {static_cast<double>(series_.principal[i]),
+                                  static_cast<double>(series_.interest[i])}) {
+            (part >= 0 ? up : down) += part;
+        }
+        partHigh = std::max(partHigh, up);
+        partLow = std::min(partLow, down);
+    }
+    const Axis parts = Axis::Spanning(partLow, partHigh, 4);
+
+    DrawDollarAxis(painter, frame.balance, dollars, u, QStringLiteral("Dollars"));
+    DrawYearAxis(painter, frame.balance, years, u, false);
+    DrawDollarAxis(painter, frame.payments, parts, u, QStringLiteral("Dollars"));
+    DrawYearAxis(painter, frame.payments, years, u, true);
+
+    // The balance: a line through every payment's ending balance.
+    QPainterPath path;
+    for (std::size_t i = 0; i < series_.years.size(); ++i) {
+        const QPointF point(X(frame.balance, static_cast<double>(series_.years[i]), years.high),
+                            Y(frame.balance, dollars, static_cast<double>(series_.balance[i])));
+        if (i == 0) {
+            path.moveTo(point);
+        } else {
+            path.lineTo(point);
+        }
+    }
+    painter.setPen(QPen(kBalanceColour, 2 * u));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+
+    // The payments: principal, then interest, stacked up from 0 (a negative part goes down).
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const double slot = frame.payments.width() * (1.0 / periodsPerYear_) / years.high;
+    // Bars a few pixels wide keep a gap between them; narrower ones touch, so that a long
+    // table reads as a band and not as a moire of gaps.
+    const double barWidth = slot >= 4 * u ? slot * 0.8 : slot + 0.5 * u;
+    for (std::size_t i = 0; i < series_.principal.size(); ++i) {
+        const double x = X(frame.payments, static_cast<double>(series_.years[i + 1]), years.high);
+        double up = 0;
+        double down = 0;
+        const std::pair<double, QColor> pieces[] = {
+            {static_cast<double>(series_.principal[i]), kPrincipalColour},
+            {static_cast<double>(series_.interest[i]), kInterestColour}};
+        for (const auto& [part, colour] : pieces) {
+            double& base = part >= 0 ? up : down;
+            const double y0 = Y(frame.payments, parts, base);
+            const double y1 = Y(frame.payments, parts, base + part);
+            base += part;
+            painter.fillRect(
+                QRectF(QPointF(x - barWidth, std::min(y0, y1)), QPointF(x, std::max(y0, y1))),
+                colour);
+        }
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    // The payment under the mouse: a guide through both plots and its figures.
+    if (withReadOut && hovered_ >= 0) {
+        const double x = X(
+            frame.balance,
+            static_cast<double>(series_.years[static_cast<std::size_t>(hovered_) + 1]), years.high);
+        painter.setPen(QPen(QColor(90, 90, 90), 1 * u, Qt::DashLine));
+        painter.drawLine(QPointF(x, frame.balance.top()), QPointF(x, frame.payments.bottom()));
+        // The figures, in a box on the side of the plot away from the guide.
+        const QStringList lines = ReadOut().split(QLatin1Char('\n'));
+        const QFontMetricsF metrics(painter.font(), painter.device());
+        double textWidth = 0;
+        for (const QString& line : lines) {
+            textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
+        }
+        const double boxWidth = std::min(textWidth + 12 * u, frame.balance.width() - 12 * u);
+        const double boxLeft = x < frame.balance.center().x()
+                                   ? frame.balance.right() - 6 * u - boxWidth
+                                   : frame.balance.left() + 6 * u;
+        const QRectF box(boxLeft, frame.balance.top() + 4 * u, boxWidth,
+                         lines.size() * metrics.lineSpacing() + 8 * u);
+        painter.setPen(QPen(QColor(160, 160, 160), 1 * u));
+        painter.setBrush(QColor(255, 255, 240));
+        painter.drawRect(box);
+        painter.setPen(Qt::black);
+        for (int i = 0; i < lines.size(); ++i) {
+            const QRectF row(box.left() + 6 * u, box.top() + 4 * u + i * metrics.lineSpacing(),
+                             box.width() - 12 * u, metrics.lineSpacing());
+            painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter,
+                             metrics.elidedText(lines[i], Qt::ElideRight, row.width()));
+        }
+    }
+    painter.restore();
+}
+
+void BalanceChart::PrintChart() {
+    toolkit::guarded([this] {
+        toolkit::Printer& printer = toolkit::ApplicationPrinter();
+        if (printer.Printing()) {
+            throw toolkit::PlatformError("Printing in progress");
+        }
+        if (!printDialog_.Execute(this, printer)) {
+            return;
+        }
+        QPrinter& device = printer.Device();
+        device.setDocName(QString());
+        QPainter painter;
+        if (!painter.begin(&device)) {
+            throw toolkit::PlatformError("Printer selected is not valid");
+        }
+        // A landscape-like band at the top of the page keeps the chart's proportions.
+        const QRectF page(0, 0, device.width(), device.height());
+        Paint(painter, QRectF(page.topLeft(), QSizeF(page.width(), page.width() * 0.72)), false);
+        painter.end();
+    });
+}
+
+void BalanceChart::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Paint(painter, rect(), true);
+}
+
+void BalanceChart::mouseMoveEvent(QMouseEvent* event) {
+    const int row = RowAt(event->position());
+    if (row != hovered_) {
+        hovered_ = row;
+        update();
+    }
+}
+
+void BalanceChart::leaveEvent(QEvent*) {
+    hovered_ = -1;
+    update();
+}
+
+void BalanceChart::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Print..."), this, [this] { PrintChart(); });
+    menu.exec(event->globalPos());
+}
+
+} // namespace schedules

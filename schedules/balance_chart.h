@@ -1,0 +1,57 @@
+#pragma once
+
+#include "balance_series.h"
+#include "schedule_row.h"
+#include "toolkit/print_dialog.h"
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+class QPainter;
+
+namespace schedules {
+
+// A window drawing a schedule at a glance: the balance over time above, each payment's
+// principal and interest stacked below, on axes in years and dollars, with a legend and a
+// read-out of the payment under the mouse. Drawn with plain vectors, so it is crisp at any
+// size and prints at the printer's resolution.
+class BalanceChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit BalanceChart(QWidget* parent = nullptr);
+
+    // The table to draw; `numberHeading` names a row ("Month", "Payment").
+    void SetTable(const QString& title, const QString& numberHeading,
+                  const std::vector<ScheduleRow>& rows, int periodsPerYear);
+    const BalanceSeries& Series() const { return series_; }
+
+    // The row under the mouse, or -1, and its read-out.
+    int Hovered() const { return hovered_; }
+    QString ReadOut() const;
+    // The row nearest to a point of the window, or -1 when the point is off the plots.
+    int RowAt(QPointF point) const;
+
+    // Draws the whole chart into `area` of whatever the painter paints on; the read-out of the
+    // payment under the mouse belongs on the screen only.
+    void Paint(QPainter& painter, const QRectF& area, bool withReadOut) const;
+    // Print: the print dialog, then the chart on one page of the chosen printer.
+    void PrintChart();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QString title_;
+    QString numberHeading_;
+    std::vector<ScheduleRow> rows_;
+    int periodsPerYear_ = 12;
+    BalanceSeries series_;
+    int hovered_ = -1;
+    toolkit::TPrintDialog printDialog_;
+};
+
+} // namespace schedules

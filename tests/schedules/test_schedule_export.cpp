@@ -1,0 +1,114 @@
+// A table taken elsewhere: its CSV for a spreadsheet and the series a chart draws, both
+// checked against the lines of the list.
+#include "core/number_to_text.h"
+#include "schedules/amortization_table.h"
+#include "schedules/balance_series.h"
+#include "schedules/biweekly_schedule.h"
+#include "schedules/schedule_csv.h"
+#include "tests/schedules/schedule_recorder.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+using schedules_test::LoanOf;
+using schedules_test::Recorder;
+
+Recorder Amortize(const core::Loan& loan) {
+    Recorder list;
+    schedules::ScheduleGlobals schedule;
+    schedules::BuildAmortizationTable(loan, schedule, list);
+    return list;
+}
+
+std::vector<std::string> CsvLines(const std::string& csv) {
+    std::vector<std::string> lines;
+    std::istringstream in(csv);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(ScheduleCsv, HeadingThenPlainFiguresARowALine) {
+    const struct {
+        const char* why;
+        core::Loan loan;
+        std::vector<std::string> first; // the heading and the first rows
+    } cases[] = {
+        {"the worked example",
+         LoanOf(1000, 12, 100, 1),
+         {"Month,Beginning Balance,Principal,Interest,Ending Balance",
+          "1,1000.00,90.00,10.00,910.00", "2,910.00,90.90,9.10,819.10"}},
+        {"a growing balance keeps its minus sign",
+         LoanOf(1000, 12, 5, 0.25L),
+         {"Month,Beginning Balance,Principal,Interest,Ending Balance",
+          "1,1000.00,-5.00,10.00,1005.00"}},
+        {"no separators in a figure wider than the list's field",
+         LoanOf(12345678901.0L, 0, 0, 0.01L),
+         {"Month,Beginning Balance,Principal,Interest,Ending Balance",
+          "1,12345678901.00,0.00,0.00,12345678901.00"}},
+        {"an empty table is the heading alone",
+         LoanOf(1000, 12, 100, 0),
+         {"Month,Beginning Balance,Principal,Interest,Ending Balance"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::string csv = schedules::ScheduleCsv("Month", Amortize(c.loan).rows);
+        const std::vector<std::string> lines = CsvLines(csv);
+        ASSERT_GE(lines.size(), c.first.size());
+        EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + c.first.size()), c.first);
+        EXPECT_EQ(csv.back(), '\n');
+    }
+    const Recorder worked = Amortize(LoanOf(1000, 12, 100, 1));
+    const std::vector<std::string> lines = CsvLines(schedules::ScheduleCsv("Month", worked.rows));
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_EQ(lines.back(), "12,0.00,0.00,0.00,0.00");
+}
+
+// The chart draws what the list shows: each figure of a series, shown with 2 decimals, is
+// that field of its line.
+TEST(BalanceSeries, FiguresAreThoseOfTheTable) {
+    const struct {
+        const char* why;
+        core::Loan loan;
+        bool biWeekly;
+    } cases[] = {
+        {"months", LoanOf(1000, 12, 100, 1), false},
+        {"bi-weekly payments", LoanOf(1000, 13, 100, 1), true},
+        {"a growing balance", LoanOf(1000, 12, 5, 2), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Recorder list;
+        schedules::ScheduleGlobals schedule;
+        schedules::BiWeeklyGlobals biWeekly;
+        core::WorkCells cells;
+        if (c.biWeekly) {
+            schedules::BuildBiWeeklySchedule(c.loan, schedule, biWeekly, cells, list);
+        } else {
+            schedules::BuildAmortizationTable(c.loan, schedule, list);
+        }
+        const int perYear = c.biWeekly ? 26 : 12;
+        const schedules::BalanceSeries series = schedules::SeriesOf(list.rows, perYear);
+        const std::size_t rows = list.lines.size();
+        ASSERT_EQ(series.years.size(), rows + 1);
+        ASSERT_EQ(series.balance.size(), rows + 1);
+        ASSERT_EQ(series.principal.size(), rows);
+        EXPECT_EQ(series.years.front(), 0);
+        EXPECT_EQ(core::NumberToText(series.balance.front(), 11, 2),
+                  list.lines.front().substr(3, 11));
+        for (std::size_t i = 0; i < rows; ++i) {
+            const std::string& line = list.lines[i];
+            EXPECT_EQ(series.number[i], static_cast<int>(i + 1));
+            EXPECT_EQ(series.years[i + 1], core::Extended(i + 1) / perYear);
+            EXPECT_EQ(core::NumberToText(series.principal[i], 11, 2), line.substr(14, 11));
+            EXPECT_EQ(core::NumberToText(series.interest[i], 11, 2), line.substr(25, 11));
+            EXPECT_EQ(core::NumberToText(series.balance[i + 1], 11, 2), line.substr(36, 11));
+        }
+    }
+    EXPECT_TRUE(schedules::SeriesOf({}, 12).years.empty());
+}
+
+} // namespace
