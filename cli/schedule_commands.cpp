@@ -5,6 +5,9 @@
 #include "core/text_to_number.h"
 #include "json.h"
 #include "options.h"
+#include "report_option.h"
+#include "reports/amortization_report.h"
+#include "reports/biweekly_report.h"
 #include "schedules/amortization_table.h"
 #include "schedules/biweekly_schedule.h"
 #include "schedules/schedule_csv.h"
@@ -105,7 +108,7 @@ void PrintLines(const ScheduleRun& run, bool biWeekly) {
 }
 
 int RunSchedule(const std::string& command, const std::vector<std::string>& args, bool biWeekly) {
-    const Options options(args, {"amount", "rate", "payment", "life"}, {"json", "csv"});
+    const Options options(args, {"amount", "rate", "payment", "life", "report"}, {"json", "csv"});
     for (const char* name : kLoanOptions) {
         if (!options.value(name)) {
             throw UsageError(command + " needs --amount, --rate, --payment and --life");
@@ -132,30 +135,48 @@ int RunSchedule(const std::string& command, const std::vector<std::string>& args
     } catch (const core::Fault& fault) {
         run.fault = core::FaultBoxText(fault);
     }
-    if (options.flag("json")) {
-        std::cout << ScheduleJson(run, biWeekly) << "\n";
-    } else if (options.flag("csv")) {
-        std::cout << schedules::ScheduleCsv(biWeekly ? "Payment" : "Month", run.rows);
-        if (run.fault) {
-            std::cerr << *run.fault << "\n";
-        }
-    } else {
-        PrintLines(run, biWeekly);
-    }
-    return run.fault ? kExitFault : kExitOk;
+    const int status = run.fault ? kExitFault : kExitOk;
+    return FinishWithReport(
+        options.value("report"), !run.fault, status,
+        [&] {
+            if (options.flag("json")) {
+                std::cout << ScheduleJson(run, biWeekly) << "\n";
+            } else if (options.flag("csv")) {
+                std::cout << schedules::ScheduleCsv(biWeekly ? "Payment" : "Month", run.rows);
+                if (run.fault) {
+                    std::cerr << *run.fault << "\n";
+                }
+            } else {
+                PrintLines(run, biWeekly);
+            }
+        },
+        [&](reports::ReportWriter& out) {
+            // The window's Print follows its last build, and the new-mortgage Compute that
+            // stored this loan would have left its sum of payments beside it.
+            core::Loan loan = run.loan;
+            loan.SumOfPayments = loan.Payment * (loan.Life * 12);
+            if (biWeekly) {
+                reports::WriteBiWeeklyReport(out, loan, run.biWeekly, run.schedule);
+            } else {
+                reports::WriteAmortizationReport(out, loan, run.schedule);
+            }
+        });
 }
 
 } // namespace
 
 const char* ScheduleUsage() {
     return R"(  amortize --amount TEXT --rate TEXT --payment TEXT --life TEXT [--json|--csv]
+        [--report FILE.pdf|-]
       The amortization table window's list for a loan stored with these figures
       (the rate a year in percent, the payment a month): one line a month.
   biweekly --amount TEXT --rate TEXT --payment TEXT --life TEXT [--json|--csv]
+        [--report FILE.pdf|-]
       The bi-weekly results window for the same loan: its three boxes, then one
       line a bi-weekly payment. With --json, both give the boxes, the lines and
       the schedule figures after the build; with --csv, the table as the
-      window's Export CSV writes it.
+      window's Export CSV writes it; --report, the window's printed report, with
+      the sum of payments a new-mortgage Compute stores beside the loan.
 )";
 }
 
