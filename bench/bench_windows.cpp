@@ -60,9 +60,9 @@ BENCHMARK(BM_AmortizationTableActivate)->Unit(benchmark::kMillisecond);
 
 void BM_BiWeeklyActivate(benchmark::State& state) {
     ComputeFiftyYearLoan();
-    // Half the monthly payment every two weeks clears this loan early; a payment of exactly
-    // the interest keeps it running for every one of the 1 300 payments.
-    App().state.loan.Payment = App().state.loan.Rate * App().state.loan.Amount / 1200 * 2;
+    // Half the monthly payment every two weeks clears this loan early; a half payment of
+    // exactly the bi-weekly interest keeps it running for every one of the 1 300 payments.
+    App().state.loan.Payment = App().state.loan.Amount * App().state.loan.Rate / 26 / 100 * 2;
     schedules::TForm6& form = *App().Form6;
     for (auto _ : state) {
         form.FormActivate();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up of Quorvel against a bare Qt 6 widget program, both built in the same run, each
-# timed from exec to its first window's first paint; prints the medians and their ratio.
+# timed from its launch to its first window's first paint (the probe reports the moment and
+# ends at once, so teardown is not counted); prints the medians and their ratio.
 #   scripts/bench-startup.sh [RUNS] [BUILD_DIR]
 # Runs under Xvfb when it is installed (a real X server), else on the offscreen platform.
 set -euo pipefail
@@ -18,15 +19,16 @@ if ! $inside; then
 fi
 measure() {
     python3 - "$runs" "$@" <<'PY'
-import statistics, subprocess, sys, time
+import os, statistics, subprocess, sys, time
 runs = int(sys.argv[1]); command = sys.argv[2:]
 times = []
 for i in range(runs + 2):
-    start = time.perf_counter()
-    subprocess.run(command, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    env = dict(os.environ, QUORVEL_PROBE_LAUNCH_NS=str(time.monotonic_ns()))
+    out = subprocess.run(command, check=True, env=env, stdout=subprocess.PIPE,
+                         stderr=subprocess.DEVNULL).stdout
     if i >= 2:  # the first runs warm the page cache
-        times.append(time.perf_counter() - start)
-print(f"{statistics.median(times) * 1000:.1f}")
+        times.append(int(out.split()[-1]) / 1e6)
+print(f"{statistics.median(times):.1f}")
 PY
 }
 run_all() {
