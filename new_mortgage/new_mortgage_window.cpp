@@ -76,24 +76,18 @@ TForm1::TForm1(core::Loan& loan, core::WorkCells& cells, core::RateSearchCells& 
     SystemLabel(this, "Label1", 83, 6, QStringLiteral("Click on item you wish to find"), 13);
     SystemLabel(this, "Label2", 352, 6, QStringLiteral("Enter"), 13);
 
-    const struct {
-        toolkit::TEdit** edit;
-        const char* name;
-        QRect place;
-        const char* spoken;
-    } boxes[] = {
+    const toolkit::EditPlace boxes[] = {
         {&Edit1, "Edit1", {326, 38, 97, 24}, "Payment per Period"},
         {&Edit2, "Edit2", {326, 75, 97, 23}, "Amount of Mortgage"},
         {&Edit3, "Edit3", {326, 112, 97, 23}, "Interest Rate per Year"},
         {&Edit4, "Edit4", {326, 150, 97, 24}, "Life of Mortgage (years)"},
         {&Edit5, "Edit5", {326, 246, 97, 26}, "Sum of all Payments"},
     };
-    for (const auto& box : boxes) {
-        *box.edit = new toolkit::TEdit(this, box.name, box.place);
-        (*box.edit)->setFont(ControlFont());
-        (*box.edit)->setAccessibleName(QString::fromLatin1(box.spoken));
-        (*box.edit)->SetColor(TColor::clRed);
-        (*box.edit)->setEnabled(false);
+    toolkit::CreateEdits(this, boxes);
+    for (toolkit::TEdit* box : {Edit1, Edit2, Edit3, Edit4, Edit5}) {
+        box->setFont(ControlFont());
+        box->SetColor(TColor::clRed);
+        box->setEnabled(false);
     }
     Edit5->SetColor(TColor::clBtnFace);
     Edit5->SetBorderless();

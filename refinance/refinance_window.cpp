@@ -79,12 +79,7 @@ TForm4::TForm4(core::Loan& loan, core::WorkCells& cells, RefinanceFigures& figur
                             QString::fromLatin1(label.caption));
     }
 
-    const struct {
-        toolkit::TEdit** edit;
-        const char* name;
-        QRect place;
-        const char* spoken;
-    } boxes[] = {
+    const toolkit::EditPlace boxes[] = {
         {&Edit1, "Edit1", {203, 24, 97, 25}, "Interest Rate Current"},
         {&Edit2, "Edit2", {328, 24, 97, 25}, "Interest Rate Proposed"},
         {&Edit3, "Edit3", {203, 48, 97, 25}, "Loan Balance Remaining"},
@@ -99,10 +94,8 @@ TForm4::TForm4(core::Loan& loan, core::WorkCells& cells, RefinanceFigures& figur
         {&Edit9, "Edit9", {264, 272, 97, 25}, "Savings in Monthly Payment"},
         {&Edit10, "Edit10", {264, 296, 97, 25}, "Savings in Total Payments"},
     };
-    for (const auto& box : boxes) {
-        *box.edit = new toolkit::TEdit(this, box.name, box.place);
-        (*box.edit)->setAccessibleName(QString::fromLatin1(box.spoken));
-    }
+    toolkit::CreateEdits(this, boxes);
+
     for (toolkit::TEdit* result : {Edit8, Edit9, Edit10}) {
         result->SetColor(TColor::clRed);
         result->setEnabled(false);

@@ -63,6 +63,13 @@ void TEdit::SetBorderless() {
     setReadOnly(true);
 }
 
+void CreateEdits(QWidget* parent, std::span<const EditPlace> design) {
+    for (const EditPlace& box : design) {
+        *box.edit = new TEdit(parent, box.name, box.place);
+        (*box.edit)->setAccessibleName(QString::fromLatin1(box.spoken));
+    }
+}
+
 TButton::TButton(QWidget* parent, const char* name, const QRect& geometry, const QString& caption,
                  const QString& hint)
     : QPushButton(caption, parent) {

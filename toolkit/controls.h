@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QRect>
 #include <QStringList>
+#include <span>
 
 namespace toolkit {
 
@@ -44,6 +45,18 @@ public:
 private:
     core::TColor color_ = core::TColor::clWindow;
 };
+
+// One edit box of a form's design: where it is created, its designer name and place, and the
+// name a screen reader announces for it (the label of its row).
+struct EditPlace {
+    TEdit** edit;
+    const char* name;
+    QRect place;
+    const char* spoken;
+};
+
+// Creates a form's edit boxes from its design table.
+void CreateEdits(QWidget* parent, std::span<const EditPlace> design);
 
 // A push button whose hint shows as a tooltip; "&" marks its accelerator.
 class TButton : public QPushButton {
