@@ -141,6 +141,35 @@ private slots:
         QVERIFY(app.Form4->isVisible());
     }
 
+    // The road of a typical use by keyboard alone: Alt+N opens the new-mortgage window, Alt+P
+    // chooses the payment, Tab moves through the boxes, Enter computes, Alt+T shows the table.
+    void typicalUseByKeyboardAlone() {
+        QWidget* menu = app_->Form3;
+        menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        QTest::keyClick(menu, Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(app_->Form1->isVisible());
+        new_mortgage::TForm1* form = app_->Form1;
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QTest::keyClick(form, Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(form->RadioButton1->isChecked());
+        form->Edit2->setFocus();
+        QTest::keyClicks(form->Edit2, "100000");
+        QTest::keyClick(form->Edit2, Qt::Key_Tab);
+        QVERIFY(form->Edit3->hasFocus());
+        QTest::keyClicks(form->Edit3, "8.5");
+        QTest::keyClick(form->Edit3, Qt::Key_Tab);
+        QTest::keyClicks(form->Edit4, "30");
+        QTest::keyClick(form->Edit4, Qt::Key_Return);
+        QCOMPARE(form->Edit1->text(), QString("    768.91"));
+        QCOMPARE(form->Edit5->text(), QString(" 276808.85"));
+        QTest::keyClick(form, Qt::Key_T, Qt::AltModifier);
+        QTRY_VERIFY(app_->Form2->isVisible());
+        QTRY_COMPARE(app_->Form2->ListBox1->count(), 360);
+        QVERIFY(dialogs_.Shown().isEmpty());
+    }
+
     void aboutBoxOkHidesIt() {
         app_->Form3->Button5->click();
         QVERIFY(app_->AboutBox->isVisible());
