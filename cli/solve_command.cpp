@@ -2,6 +2,7 @@
 
 #include "commands.h"
 #include "core/fault.h"
+#include "core/new_mortgage_boxes.h"
 #include "json.h"
 #include "options.h"
 #include "report_option.h"
@@ -13,23 +14,6 @@
 namespace cli {
 
 namespace {
-
-// The new-mortgage window's boxes as plain texts, for a Compute without a window.
-class BoxesView : public core::NewMortgageView {
-public:
-    BoxesView(std::array<std::string, 5>& boxes, std::string& message)
-        : boxes_(boxes), message_(message) {}
-
-    std::string BoxText(int box) const override { return boxes_.at(box - 1); }
-    void SetBoxText(int box, const std::string& text) override { boxes_.at(box - 1) = text; }
-    void SetBoxColour(int, core::TColor) override {}
-    void EnableButton(int) override {}
-    void ShowError(const std::string& message) override { message_ = message; }
-
-private:
-    std::array<std::string, 5>& boxes_;
-    std::string& message_;
-};
 
 constexpr const char* kBoxLabels[5] = {"Payment per Period", "Amount of Mortgage",
                                        "Interest Rate per Year", "Life of Mortgage (years)",
@@ -85,14 +69,16 @@ std::optional<core::Unknown> UnknownNamed(const std::string& name) {
 
 SolveRun RunSolveCase(const SolveCase& input) {
     SolveRun run;
-    run.boxes = input.boxes;
-    BoxesView view(run.boxes, run.message);
+    core::NewMortgageBoxes view;
+    view.texts = input.boxes;
     core::RateSearchCells search;
     try {
         run.outcome = core::SolveNewMortgage(input.unknown, view, run.loan, run.cells, search);
     } catch (const core::Fault& fault) {
         run.fault = core::FaultBoxText(fault);
     }
+    run.boxes = view.texts;
+    run.message = view.message;
     return run;
 }
 
