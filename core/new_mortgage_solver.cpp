@@ -1,7 +1,7 @@
 #include "new_mortgage_solver.h"
 
 #include "arithmetic.h"
-#include "fault.h"
+#include "figures_guard.h"
 #include "text_to_number.h"
 
 #include <cmath>
@@ -143,50 +143,44 @@ SolveOutcome SolveNewMortgage(Unknown unknown, NewMortgageView& view, Loan& loan
     if (unknown == Unknown::None) {
         return outcome;
     }
-    // A rejected or stopped Compute must not leave half-read figures in the shared loan,
-    // where the schedules and reports would show them.
-    const Loan before = loan;
-    try {
-        ReadKnownBoxes(unknown, view, loan, cells);
-        if (cells.ErrorCode != 0) {
-            loan = before;
-            view.ShowError(MessageFor(cells.ErrorCode));
-            outcome.result = SolveResult::Rejected;
+    FiguresGuard<Loan> guard(loan);
+    ReadKnownBoxes(unknown, view, loan, cells);
+    if (cells.ErrorCode != 0) {
+        guard.Restore();
+        view.ShowError(MessageFor(cells.ErrorCode));
+        outcome.result = SolveResult::Rejected;
+        return outcome;
+    }
+    view.SetBoxColour(UnknownBox(unknown), TColor::clWindow);
+    switch (unknown) {
+    case Unknown::Payment: {
+        const Annuity a = AnnuityOf(loan);
+        loan.Payment = Div(loan.Amount, Div(a.D, a.i));
+        break;
+    }
+    case Unknown::Amount: {
+        const Annuity a = AnnuityOf(loan);
+        loan.Amount = Div(a.D, a.i) * loan.Payment;
+        break;
+    }
+    case Unknown::Rate:
+        outcome.iterations = SearchRate(loan, search);
+        if (outcome.iterations < 0) {
+            guard.Restore();
+            outcome.iterations = kRateSearchLimit;
+            view.ShowError(kRateNotFoundMessage);
+            outcome.result = SolveResult::RateNotFound;
             return outcome;
         }
-        view.SetBoxColour(UnknownBox(unknown), TColor::clWindow);
-        switch (unknown) {
-        case Unknown::Payment: {
-            const Annuity a = AnnuityOf(loan);
-            loan.Payment = Div(loan.Amount, Div(a.D, a.i));
-            break;
-        }
-        case Unknown::Amount: {
-            const Annuity a = AnnuityOf(loan);
-            loan.Amount = Div(a.D, a.i) * loan.Payment;
-            break;
-        }
-        case Unknown::Rate:
-            outcome.iterations = SearchRate(loan, search);
-            if (outcome.iterations < 0) {
-                loan = before;
-                outcome.iterations = kRateSearchLimit;
-                view.ShowError(kRateNotFoundMessage);
-                outcome.result = SolveResult::RateNotFound;
-                return outcome;
-            }
-            break;
-        case Unknown::Life:
-            SolveLife(loan);
-            break;
-        case Unknown::None:
-            break;
-        }
-        ShowResults(view, loan, cells);
-    } catch (const Fault&) {
-        loan = before;
-        throw;
+        break;
+    case Unknown::Life:
+        SolveLife(loan);
+        break;
+    case Unknown::None:
+        break;
     }
+    ShowResults(view, loan, cells);
+    guard.Completed();
     outcome.result = SolveResult::Solved;
     return outcome;
 }

@@ -2,6 +2,7 @@
 
 #include "core/arithmetic.h"
 #include "core/fault.h"
+#include "core/figures_guard.h"
 #include "core/text_to_number.h"
 
 namespace payoff {
@@ -62,33 +63,24 @@ short ReadInputs(const PayoffView& view, core::Loan& loan, core::WorkCells& cell
 
 PayoffResult ComputePayoff(PayoffView& view, core::Loan& loan, core::WorkCells& cells,
                            PayoffFigures& figures) {
-    // A rejected or stopped Compute must not leave half-read rates where the report and the
-    // other windows would show them beside an earlier breakeven rate.
-    const core::Loan loanBefore = loan;
-    const PayoffFigures figuresBefore = figures;
-    try {
-        cells.ErrorCode = 0;
-        cells.ErrorCode = ReadInputs(view, loan, cells, figures);
-        if (cells.ErrorCode != 0) {
-            loan = loanBefore;
-            figures = figuresBefore;
-            view.ShowError(MessageFor(cells.ErrorCode));
-            return PayoffResult::Rejected;
-        }
-        view.SetBoxText(3, core::ToBox(cells, loan.Rate));
-        view.SetBoxText(5, core::ToBox(cells, figures.MarginalTaxRate));
-        view.SetBoxText(6, core::ToBox(cells, figures.CapitalGainsTaxRate));
-        // Only the quotient is stored; the divisions are by 100, not multiplications by 0.01.
-        const Extended p = (1 - figures.MarginalTaxRate / 100) * loan.Rate;
-        const Extended d = 1 - figures.CapitalGainsTaxRate / 100;
-        figures.BreakevenRate = core::Div(p, d);
-        view.SetBoxText(7, core::ToBox(cells, figures.BreakevenRate));
-        view.EnablePrint();
-    } catch (const core::Fault&) {
-        loan = loanBefore;
-        figures = figuresBefore;
-        throw;
+    core::FiguresGuard<core::Loan, PayoffFigures> guard(loan, figures);
+    cells.ErrorCode = 0;
+    cells.ErrorCode = ReadInputs(view, loan, cells, figures);
+    if (cells.ErrorCode != 0) {
+        guard.Restore();
+        view.ShowError(MessageFor(cells.ErrorCode));
+        return PayoffResult::Rejected;
     }
+    view.SetBoxText(3, core::ToBox(cells, loan.Rate));
+    view.SetBoxText(5, core::ToBox(cells, figures.MarginalTaxRate));
+    view.SetBoxText(6, core::ToBox(cells, figures.CapitalGainsTaxRate));
+    // Only the quotient is stored; the divisions are by 100, not multiplications by 0.01.
+    const Extended p = (1 - figures.MarginalTaxRate / 100) * loan.Rate;
+    const Extended d = 1 - figures.CapitalGainsTaxRate / 100;
+    figures.BreakevenRate = core::Div(p, d);
+    view.SetBoxText(7, core::ToBox(cells, figures.BreakevenRate));
+    view.EnablePrint();
+    guard.Completed();
     return PayoffResult::Computed;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/arithmetic.h"
 #include "core/fault.h"
+#include "core/figures_guard.h"
 #include "core/text_to_number.h"
 
 namespace refinance {
@@ -160,24 +161,15 @@ void ProposedRateChanged(RefinanceView& view) {
 
 RefinanceResult ComputeRefinance(RefinanceView& view, core::Loan& loan, core::WorkCells& cells,
                                  RefinanceFigures& figures) {
-    // A rejected or stopped Compute must not leave half-read figures where the schedules and
-    // the reports would show them beside earlier results.
-    const core::Loan loanBefore = loan;
-    const RefinanceFigures figuresBefore = figures;
-    try {
-        ReadInputs(view, loan, cells, figures);
-        if (cells.ErrorCode != 0) {
-            loan = loanBefore;
-            figures = figuresBefore;
-            view.ShowError(MessageFor(cells.ErrorCode));
-            return RefinanceResult::Rejected;
-        }
-        ShowResults(view, loan, cells, figures);
-    } catch (const core::Fault&) {
-        loan = loanBefore;
-        figures = figuresBefore;
-        throw;
+    core::FiguresGuard<core::Loan, RefinanceFigures> guard(loan, figures);
+    ReadInputs(view, loan, cells, figures);
+    if (cells.ErrorCode != 0) {
+        guard.Restore();
+        view.ShowError(MessageFor(cells.ErrorCode));
+        return RefinanceResult::Rejected;
     }
+    ShowResults(view, loan, cells, figures);
+    guard.Completed();
     return RefinanceResult::Computed;
 }
 
