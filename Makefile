@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quorvel Software
+# SPDX-License-Identifier: MIT
+
 # Shortcuts over make.sh, for those who have make.
 .PHONY: run test package fuzz
 run:

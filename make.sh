@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quorvel Software
+# SPDX-License-Identifier: MIT
 # Quorvel's one entry point for building, running and testing.
 #   ./make.sh run    install what is missing, build, start the application
 #   ./make.sh test   install what is missing, build, run every test headless (also under
@@ -27,6 +29,7 @@ run)
 test)
     scripts/install-deps.sh
     scripts/check-format.sh
+    reuse lint >/dev/null || { reuse lint; exit 1; }
     configure_and_build "$build_dir"
     scripts/with-test-services.sh ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
     # The same suite again with AddressSanitizer and UndefinedBehaviorSanitizer.

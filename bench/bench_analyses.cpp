@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // The refinance and pay-off Computes without a window. The refinance one is dominated by its
 // net present value: one power and one stored sum a month, 600 months for a 50-year loan.
 #include "payoff/payoff_analysis.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 #include "core/fault.h"
 #include "core/loan.h"
 #include "core/new_mortgage_solver.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // The schedule builds without a window, formatting every line as the list would hold it: a
 // 50-year loan lists 600 months, or some 1 300 bi-weekly payments after a first pass as long.
 #include "schedules/amortization_table.h"

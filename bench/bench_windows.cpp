@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // Every button's work as the user waits for it: each handler run on its real window (offscreen),
 // from the click to the last box, list line or page written. The goal is under 16 ms a
 // handler (one frame), and under 100 ms for the longest report to PDF.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // quorvel-cli refinance and payoff: one Compute of the refinance or pay-off window on a fresh
 // start-up, from the texts a user would type into its boxes.
 #include "commands.h"

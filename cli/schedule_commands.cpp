@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // quorvel-cli amortize and biweekly: the list of a schedule window, built from a stored loan
 // given as the texts a user would type.
 #include "commands.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // One pay-off Compute from arbitrary texts in Edit3, Edit5 and Edit6: it computes, or shows
 // one message, or stops at a fault; only a completed Compute changes the shared rate and the
 // window's figures, and only it enables Print.

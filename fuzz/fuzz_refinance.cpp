@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // One refinance Compute from arbitrary texts in its eight input boxes (Edit1..Edit7, Edit13):
 // it computes, or shows one message, or stops at a fault; only a completed Compute changes
 // the shared loan and the window's figures, and every box text is one a box can hold.

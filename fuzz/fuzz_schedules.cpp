@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // Both schedule builds from an arbitrary stored loan (the bytes as four doubles: Amount, Rate,
 // Life, Payment): each ends with its rows listed in order, or at a fault; every line holds
 // the row's number and four figures with two decimals, and the row count is PeriodCount (none when

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // One new-mortgage Compute from arbitrary box texts: the first byte picks the unknown, the
 // rest is split at newlines into Edit1..Edit4. Every input ends in results, a message, a
 // fault or the bounded-search message; the shared loan is untouched unless the Compute solved.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // Any text through TextToNumber, the Real48 store and NumberToText: the conversion reports a
 // position inside the text or one past it, a stored value formats to a box text of at most 20
 // characters, and the fixed-point text reads back as the same value to its last decimal.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // Renders the application icon from its vector form to the PNG sizes of the icon theme:
 //   quorvel-render-icons SVG OUTDIR SIZE...   (writes OUTDIR/SIZExSIZE/quorvel.png)
 #include <QDir>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 #include "balance_chart.h"
 
 #include "core/number_to_text.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quorvel Software
+# SPDX-License-Identifier: MIT
 # Times `quorvel-cli solve --batch` over 100 000 what-if cases (a fixed, seeded mix of the four
 # unknowns over typical loans) as a whole process, and prints the cases per second.
 #   scripts/bench-batch.sh [CASES] [RUNS] [BUILD_DIR]

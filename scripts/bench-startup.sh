@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quorvel Software
+# SPDX-License-Identifier: MIT
 # Start-up of Quorvel against a bare Qt 6 widget program, both built in the same run, each
 # timed from its launch to its first window's first paint (the probe reports the moment and
 # ends at once, so teardown is not counted); prints the medians and their ratio.

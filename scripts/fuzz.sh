@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quorvel Software
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets with clang and runs each for SECONDS (default 60), starting
 # from the seed corpus in fuzz/corpus. New inputs go to a scratch corpus, not the repo.
 #   scripts/fuzz.sh [SECONDS]

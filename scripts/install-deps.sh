@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quorvel Software
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that building, running and testing Quorvel need.
 # Idempotent: packages already present are not fetched again.
 set -euo pipefail
@@ -10,7 +12,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   fonts-liberation2 fontconfig
   poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf
-  xvfb xauth xdotool
+  xvfb xauth xdotool reuse
 )
 
 missing=()

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quorvel Software
+# SPDX-License-Identifier: MIT
 # Writes a PNG of every window after the worked examples, to look at them as a user would.
 #   scripts/screenshots.sh [DIR] [BUILD_DIR]
 set -euo pipefail

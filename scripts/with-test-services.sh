@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quorvel Software
+# SPDX-License-Identifier: MIT
 # Runs a command with the services the tests use: a private X-less Qt platform, and a CUPS
 # daemon with a PDF queue when CUPS is installed (started here, stopped afterwards).
 #

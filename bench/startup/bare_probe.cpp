@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // The least a Qt 6 widget program does: one empty window of the main menu's size, ending at
 // its first paint. The yardstick for the application's start-up.
 #include "first_paint.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // The application's real start-up, as its main() does it, ending at the main menu's first
 // paint.
 #include "first_paint.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // solve --batch: CSV cases in, one JSON object per case out, each case on a fresh loan.
 #include "cli/options.h"
 #include "cli/solve_batch.h"

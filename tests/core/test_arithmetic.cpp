@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 #include "core/arithmetic.h"
 #include "core/fault.h"
 #include "tests/core/fault_of.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 #include "core/new_mortgage_solver.h"
 #include "core/number_to_text.h"
 #include "tests/core/fault_of.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 #include "core/real48.h"
 #include "core/text_to_number.h"
 #include "tests/core/fault_of.h"

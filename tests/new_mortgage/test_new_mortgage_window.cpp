@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // The new-mortgage window as its user drives it: radio buttons, typing, Enter, Exit.
 #include "core/fault.h"
 #include "new_mortgage/new_mortgage_window.h"

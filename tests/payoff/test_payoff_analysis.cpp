@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // The pay-off Compute without a window: the worked example, the limits in reading order, the
 // 99.9 limit at stored precision, and what a rejected or stopped Compute leaves behind.
 #include "core/fault.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // The pay-off window as its user drives it: Compute by click or Enter, when Print becomes
 // enabled, Exit, the tab order.
 #include "payoff/payoff_window.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // quorvel-cli --report: the window's report as a PDF, through the same layouts and text
 // device as the printer, or as plain text on standard output.
 #include "core/product.h"

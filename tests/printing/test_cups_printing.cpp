@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // A report printed through a CUPS queue backed by cups-pdf, when the test machine runs one
 // (scripts/with-test-services.sh starts it): the PDF the queue writes holds the report.
 #include "core/product.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // The Print buttons of the windows: after a Compute, Print asks for a printer and prints the
 // window's report from the figures as they stand.
 #include "new_mortgage/new_mortgage_window.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // The print dialog, the application's printer and the job around a report: what a cancel, a
 // printer that cannot be opened, a second job and a fault inside a report leave behind.
 #include "core/fault.h"

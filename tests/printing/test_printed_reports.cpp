@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // Each report printed for real: through QPrinter to a PDF, read back with poppler's tools.
 #include "core/product.h"
 #include "pdf_reader.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // The Print buttons of the schedule windows: the loan, the window's results and the table,
 // computed again from the figures the window's last build left.
 #include "pdf_reader.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // quorvel-cli refinance and payoff: the boxes and stored figures of one Compute, and its exit
 // status.
 #include "cli/commands.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // The refinance Compute without a window: validation order and limits, the worked examples to
 // the cent, the cuts, the net present value's tails, and where each fault stops it.
 #include "core/fault.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // The refinance window as its user drives it: typing, Compute by click or Enter, the copy of
 // the proposed rate, Exit, the tab order.
 #include "refinance/refinance_window.h"

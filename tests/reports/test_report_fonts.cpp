@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // The report fonts as the window designer gave them, and the point sizes they print at.
 #include "reports/report_fonts.h"
 

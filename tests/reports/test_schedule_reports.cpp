@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // The amortization and bi-weekly reports: their summaries and the tables computed again
 // while they print.
 #include "core/fault.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // The one-page reports of the new-mortgage, refinance and pay-off windows, line by line and
 // font by font.
 #include "core/number_to_text.h"

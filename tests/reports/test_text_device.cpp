@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // The printer as a text device: where each piece lands, how high lines are, when pages
 // break, and which font a job begins with.
 #include "core/fault.h"

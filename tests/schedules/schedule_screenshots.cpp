@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // Writes PNGs of the two schedule windows after the worked examples, for looking at them as a
 // user would: quorvel-schedule-screenshots OUTDIR
 #include "schedules/amortization_window.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // The month-by-month table: the rows of a loan, the count of months, the snap of a nearly
 // cleared balance, and what a fault leaves behind.
 #include "schedules/amortization_table.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // The bi-weekly results: the two passes, the three boxes, the payments needed, and what a
 // fault leaves behind.
 #include "schedules/biweekly_schedule.h"

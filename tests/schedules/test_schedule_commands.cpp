@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // quorvel-cli amortize and biweekly as a script runs them: exit statuses, the lines as the
 // windows list them, and the JSON shape.
 #include "tests/cli/run_cli.h"

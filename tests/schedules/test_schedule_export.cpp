@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // A table taken elsewhere: its CSV for a spreadsheet and the series a chart draws, both
 // checked against the lines of the list.
 #include "core/number_to_text.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // The two schedule windows as their user sees them: every activation builds one table from
 // the loan of that moment, closing empties the list, faults and a full list end a build with
 // the fault box and leave what was listed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // Writes a PNG of every window after the road of a typical use, for looking at them as a user
 // would: quorvel-screenshots OUTDIR
 #include "new_mortgage/new_mortgage_window.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // Start-up, the main menu, the close query and the About box.
 #include "new_mortgage/new_mortgage_window.h"
 #include "payoff/payoff_window.h"

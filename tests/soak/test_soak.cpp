@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
 // A seeded random walk of user actions over every window: clicks, typing any characters,
 // Enter, Exit, close boxes, activation switches and Print. After each action the application
 // must still answer, no window may be lost, and every text the program wrote must be one the
