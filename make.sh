@@ -29,6 +29,7 @@ run)
 test)
     scripts/install-deps.sh
     scripts/check-format.sh
+    scripts/check-includes.py
     reuse lint >/dev/null || { reuse lint; exit 1; }
     configure_and_build "$build_dir"
     scripts/with-test-services.sh ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"

@@ -9,11 +9,11 @@
 #include "options.h"
 #include "payoff/payoff_analysis.h"
 #include "payoff/payoff_boxes.h"
+#include "payoff/payoff_report.h"
 #include "refinance/refinance_analysis.h"
 #include "refinance/refinance_boxes.h"
+#include "refinance/refinance_report.h"
 #include "report_option.h"
-#include "reports/payoff_report.h"
-#include "reports/refinance_report.h"
 
 #include <functional>
 #include <iostream>
@@ -217,7 +217,7 @@ int RunRefinance(const std::vector<std::string>& args) {
                 PrintRefinanceSummary(boxes);
             }
         },
-        [&](reports::ReportWriter& out) { reports::WriteRefinanceReport(out, loan, figures); });
+        [&](reports::ReportWriter& out) { refinance::WriteRefinanceReport(out, loan, figures); });
 }
 
 int RunPayoff(const std::vector<std::string>& args) {
@@ -241,7 +241,7 @@ int RunPayoff(const std::vector<std::string>& args) {
                 PrintPayoffSummary(boxes);
             }
         },
-        [&](reports::ReportWriter& out) { reports::WritePayoffReport(out, loan, figures); });
+        [&](reports::ReportWriter& out) { payoff::WritePayoffReport(out, loan, figures); });
 }
 
 } // namespace cli

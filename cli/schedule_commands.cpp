@@ -9,9 +9,9 @@
 #include "json.h"
 #include "options.h"
 #include "report_option.h"
-#include "reports/amortization_report.h"
-#include "reports/biweekly_report.h"
+#include "schedules/amortization_report.h"
 #include "schedules/amortization_table.h"
+#include "schedules/biweekly_report.h"
 #include "schedules/biweekly_schedule.h"
 #include "schedules/schedule_csv.h"
 
@@ -159,9 +159,9 @@ int RunSchedule(const std::string& command, const std::vector<std::string>& args
             core::Loan loan = run.loan;
             loan.SumOfPayments = loan.Payment * (loan.Life * 12);
             if (biWeekly) {
-                reports::WriteBiWeeklyReport(out, loan, run.biWeekly, run.schedule);
+                schedules::WriteBiWeeklyReport(out, loan, run.biWeekly, run.schedule);
             } else {
-                reports::WriteAmortizationReport(out, loan, run.schedule);
+                schedules::WriteAmortizationReport(out, loan, run.schedule);
             }
         });
 }

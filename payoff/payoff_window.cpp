@@ -4,7 +4,7 @@
 #include "payoff_window.h"
 
 #include "payoff_analysis.h"
-#include "reports/payoff_report.h"
+#include "payoff_report.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/message_dlg.h"
@@ -142,7 +142,7 @@ void TForm5::Button2Click() {
     toolkit::guarded([this] {
         toolkit::PrintReport(this, PrintDialog1, toolkit::ApplicationPrinter(),
                              [this](reports::ReportWriter& out) {
-                                 reports::WritePayoffReport(out, loan_, figures_);
+                                 payoff::WritePayoffReport(out, loan_, figures_);
                              });
     });
 }

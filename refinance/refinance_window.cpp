@@ -4,7 +4,7 @@
 #include "refinance_window.h"
 
 #include "refinance_analysis.h"
-#include "reports/refinance_report.h"
+#include "refinance_report.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/message_dlg.h"
@@ -172,7 +172,7 @@ void TForm4::Button3Click() {
     toolkit::guarded([this] {
         toolkit::PrintReport(this, PrintDialog1, toolkit::ApplicationPrinter(),
                              [this](reports::ReportWriter& out) {
-                                 reports::WriteRefinanceReport(out, loan_, figures_);
+                                 refinance::WriteRefinanceReport(out, loan_, figures_);
                              });
     });
 }

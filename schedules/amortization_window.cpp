@@ -3,8 +3,8 @@
 
 #include "amortization_window.h"
 
+#include "amortization_report.h"
 #include "amortization_table.h"
-#include "reports/amortization_report.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/print_report.h"
@@ -53,7 +53,7 @@ void TForm2::Button2Click() {
     toolkit::guarded([this] {
         toolkit::PrintReport(this, PrintDialog1, toolkit::ApplicationPrinter(),
                              [this](reports::ReportWriter& out) {
-                                 reports::WriteAmortizationReport(out, loan_, schedule_);
+                                 schedules::WriteAmortizationReport(out, loan_, schedule_);
                              });
     });
 }

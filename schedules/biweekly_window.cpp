@@ -3,8 +3,8 @@
 
 #include "biweekly_window.h"
 
+#include "biweekly_report.h"
 #include "biweekly_schedule.h"
-#include "reports/biweekly_report.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/print_report.h"
@@ -121,7 +121,7 @@ void TForm6::Button2Click() {
     toolkit::guarded([this] {
         toolkit::PrintReport(this, PrintDialog1, toolkit::ApplicationPrinter(),
                              [this](reports::ReportWriter& out) {
-                                 reports::WriteBiWeeklyReport(out, loan_, biWeekly_, schedule_);
+                                 schedules::WriteBiWeeklyReport(out, loan_, biWeekly_, schedule_);
                              });
     });
 }

@@ -22,7 +22,7 @@ class TPrintDialog;
 //
 //     toolkit::guarded([this] {
 //         toolkit::PrintReport(this, PrintDialog1, printer_, [this](reports::ReportWriter& out) {
-//             reports::WritePayoffReport(out, loan_, figures_);
+//             payoff::WritePayoffReport(out, loan_, figures_);
 //         });
 //     });
 bool PrintReport(QWidget* parent, TPrintDialog& dialog, Printer& printer,

@@ -4,8 +4,8 @@
 // The new-mortgage window as its user drives it: radio buttons, typing, Enter, Exit.
 #include "core/fault.h"
 #include "new_mortgage/new_mortgage_window.h"
-#include "support/dialog_script.h"
-#include "support/typing.h"
+#include "tests/support/dialog_script.h"
+#include "tests/support/typing.h"
 #include "toolkit/fonts.h"
 
 #include <QTest>

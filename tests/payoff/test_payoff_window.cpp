@@ -4,8 +4,8 @@
 // The pay-off window as its user drives it: Compute by click or Enter, when Print becomes
 // enabled, Exit, the tab order.
 #include "payoff/payoff_window.h"
-#include "support/dialog_script.h"
-#include "support/typing.h"
+#include "tests/support/dialog_script.h"
+#include "tests/support/typing.h"
 #include "toolkit/fonts.h"
 
 #include <QTest>

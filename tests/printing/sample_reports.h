@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include "reports/amortization_report.h"
-#include "reports/biweekly_report.h"
+#include "payoff/payoff_report.h"
+#include "refinance/refinance_report.h"
 #include "reports/new_mortgage_report.h"
-#include "reports/payoff_report.h"
-#include "reports/refinance_report.h"
+#include "schedules/amortization_report.h"
+#include "schedules/biweekly_report.h"
 
 #include <QList>
 #include <QString>
@@ -66,17 +66,17 @@ struct SampleReports {
             return [this](auto& out) { reports::WriteNewMortgageReport(out, mortgage); };
         case Amortization:
             return [this](auto& out) {
-                reports::WriteAmortizationReport(out, mortgage, amortizationSchedule);
+                schedules::WriteAmortizationReport(out, mortgage, amortizationSchedule);
             };
         case BiWeekly:
             return [this](auto& out) {
-                reports::WriteBiWeeklyReport(out, smallLoan, biWeekly, biWeeklySchedule);
+                schedules::WriteBiWeeklyReport(out, smallLoan, biWeekly, biWeeklySchedule);
             };
         case Refinance:
             return
-                [this](auto& out) { reports::WriteRefinanceReport(out, currentLoan, refinance); };
+                [this](auto& out) { refinance::WriteRefinanceReport(out, currentLoan, refinance); };
         default:
-            return [this](auto& out) { reports::WritePayoffReport(out, payoffLoan, payoff); };
+            return [this](auto& out) { payoff::WritePayoffReport(out, payoffLoan, payoff); };
         }
     }
 

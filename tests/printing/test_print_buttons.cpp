@@ -8,7 +8,7 @@
 #include "pdf_reader.h"
 #include "print_dialog_script.h"
 #include "refinance/refinance_window.h"
-#include "support/dialog_script.h"
+#include "tests/support/dialog_script.h"
 #include "toolkit/printer.h"
 
 #include <QFile>

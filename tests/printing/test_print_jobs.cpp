@@ -8,7 +8,7 @@
 #include "print_dialog_script.h"
 #include "reports/report_fonts.h"
 #include "sample_reports.h"
-#include "support/dialog_script.h"
+#include "tests/support/dialog_script.h"
 #include "toolkit/guarded.h"
 #include "toolkit/platform_error.h"
 #include "toolkit/print_dialog.h"

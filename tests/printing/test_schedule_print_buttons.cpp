@@ -7,7 +7,7 @@
 #include "print_dialog_script.h"
 #include "schedules/amortization_window.h"
 #include "schedules/biweekly_window.h"
-#include "support/dialog_script.h"
+#include "tests/support/dialog_script.h"
 #include "toolkit/printer.h"
 
 #include <QTemporaryDir>

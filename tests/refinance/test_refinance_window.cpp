@@ -4,8 +4,8 @@
 // The refinance window as its user drives it: typing, Compute by click or Enter, the copy of
 // the proposed rate, Exit, the tab order.
 #include "refinance/refinance_window.h"
-#include "support/dialog_script.h"
-#include "support/typing.h"
+#include "tests/support/dialog_script.h"
+#include "tests/support/typing.h"
 #include "toolkit/fonts.h"
 
 #include <QSignalSpy>

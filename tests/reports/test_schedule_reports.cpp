@@ -7,9 +7,9 @@
 #include "core/number_to_text.h"
 #include "core/product.h"
 #include "layout_checks.h"
-#include "reports/amortization_report.h"
-#include "reports/biweekly_report.h"
 #include "reports/report_fonts.h"
+#include "schedules/amortization_report.h"
+#include "schedules/biweekly_report.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(AmortizationReport, SummaryHeadingsAndRows) {
-    reports::WriteAmortizationReport(report, loan, schedule);
+    schedules::WriteAmortizationReport(report, loan, schedule);
     ASSERT_EQ(report.LineCount(), 34 + 12);
     EXPECT_EQ(report.text(5), Blanks(34) + "Quorvel  v2.6");
     EXPECT_EQ(report.text(10), Blanks(18) + "Payment per Period*" + Blanks(13) + "$      100.00");
@@ -82,7 +82,7 @@ TEST_F(AmortizationReport, SummaryHeadingsAndRows) {
 }
 
 TEST_F(AmortizationReport, Fonts) {
-    reports::WriteAmortizationReport(report, loan, schedule);
+    schedules::WriteAmortizationReport(report, loan, schedule);
     const reports::ReportFonts& fonts = reports::AmortizationFonts();
     ExpectFontsInForce(report, {{1, 4, kStart},
                                 {5, 9, fonts.versionTag.font},
@@ -94,7 +94,7 @@ TEST_F(AmortizationReport, Fonts) {
 
 TEST_F(AmortizationReport, NoMonthsEndsAfterTheHeadings) {
     schedule.PeriodCount = 0;
-    reports::WriteAmortizationReport(report, loan, schedule);
+    schedules::WriteAmortizationReport(report, loan, schedule);
     EXPECT_EQ(report.LineCount(), 34);
     EXPECT_EQ(schedule.Balance.value(), 1000); // set to the amount before the rows
 }
@@ -105,7 +105,7 @@ TEST_F(AmortizationReport, ACountBeyond16BitsStopsBeforeTheFirstRow) {
         StatementRecorder lines{kStart};
         schedule.PeriodCount = count;
         try {
-            reports::WriteAmortizationReport(lines, loan, schedule);
+            schedules::WriteAmortizationReport(lines, loan, schedule);
             ADD_FAILURE() << "no fault";
         } catch (const core::Fault& fault) {
             EXPECT_EQ(fault.kind(), core::FaultKind::RangeCheck);
@@ -115,9 +115,9 @@ TEST_F(AmortizationReport, ACountBeyond16BitsStopsBeforeTheFirstRow) {
 }
 
 TEST_F(AmortizationReport, PrintingTwiceGivesTheSameLines) {
-    reports::WriteAmortizationReport(report, loan, schedule);
+    schedules::WriteAmortizationReport(report, loan, schedule);
     StatementRecorder again{kStart};
-    reports::WriteAmortizationReport(again, loan, schedule);
+    schedules::WriteAmortizationReport(again, loan, schedule);
     ASSERT_EQ(again.LineCount(), report.LineCount());
     for (int number = 1; number <= report.LineCount(); ++number) {
         EXPECT_EQ(again.text(number), report.text(number));
@@ -134,7 +134,7 @@ TEST_F(AmortizationReport, InterestDividesTheRateFirst) {
     const core::Real48 divideFirst = loan.Amount * ((loan.Rate / 12.0L) / 100.0L);
     const core::Real48 multiplyFirst = ((loan.Amount * loan.Rate) / 12.0L) / 100.0L;
     ASSERT_NE(divideFirst.value(), multiplyFirst.value());
-    reports::WriteAmortizationReport(report, loan, schedule);
+    schedules::WriteAmortizationReport(report, loan, schedule);
     EXPECT_EQ(schedule.InterestPaid.value(), divideFirst.value());
 }
 
@@ -159,7 +159,7 @@ protected:
 };
 
 TEST_F(BiWeeklyReport, SummaryHeadingsAndRows) {
-    reports::WriteBiWeeklyReport(report, loan, biWeekly, schedule);
+    schedules::WriteBiWeeklyReport(report, loan, biWeekly, schedule);
     ASSERT_EQ(report.LineCount(), 37 + 22);
     const std::string label = Blanks(18);
     const std::vector<std::pair<int, std::string>> lines = {
@@ -194,7 +194,7 @@ TEST_F(BiWeeklyReport, SummaryHeadingsAndRows) {
 }
 
 TEST_F(BiWeeklyReport, Fonts) {
-    reports::WriteBiWeeklyReport(report, loan, biWeekly, schedule);
+    schedules::WriteBiWeeklyReport(report, loan, biWeekly, schedule);
     const reports::ReportFonts& fonts = reports::BiWeeklyFonts();
     ExpectFontsInForce(report, {{1, 4, kStart},
                                 {5, 9, fonts.versionTag.font},
@@ -206,7 +206,7 @@ TEST_F(BiWeeklyReport, Fonts) {
 
 TEST_F(BiWeeklyReport, ACountBeyond16BitsStopsBeforeTheFirstRow) {
     schedule.PeriodCount = 40000;
-    EXPECT_THROW(reports::WriteBiWeeklyReport(report, loan, biWeekly, schedule), core::Fault);
+    EXPECT_THROW(schedules::WriteBiWeeklyReport(report, loan, biWeekly, schedule), core::Fault);
     EXPECT_EQ(report.LineCount(), 37);
 }
 

@@ -6,10 +6,10 @@
 #include "core/number_to_text.h"
 #include "core/product.h"
 #include "layout_checks.h"
+#include "payoff/payoff_report.h"
+#include "refinance/refinance_report.h"
 #include "reports/new_mortgage_report.h"
-#include "reports/payoff_report.h"
 #include "reports/plain_text_writer.h"
-#include "reports/refinance_report.h"
 #include "reports/report_fonts.h"
 
 #include <gtest/gtest.h>
@@ -121,7 +121,7 @@ protected:
 };
 
 TEST_F(RefinanceReport, Lines) {
-    reports::WriteRefinanceReport(report, loan, figures);
+    refinance::WriteRefinanceReport(report, loan, figures);
     const std::string label = Blanks(11);
     ExpectLines(
         report, 41,
@@ -149,7 +149,7 @@ TEST_F(RefinanceReport, Lines) {
 }
 
 TEST_F(RefinanceReport, ColumnsLineUp) {
-    reports::WriteRefinanceReport(report, loan, figures);
+    refinance::WriteRefinanceReport(report, loan, figures);
     // "CURRENT" ends in column 51 and "PROPOSED" in 67; the figures one column further.
     EXPECT_EQ(report.text(9).find("CURRENT") + 7, 51u);
     EXPECT_EQ(report.text(9).size(), 67u);
@@ -168,7 +168,7 @@ TEST_F(RefinanceReport, ColumnsLineUp) {
 }
 
 TEST_F(RefinanceReport, Fonts) {
-    reports::WriteRefinanceReport(report, loan, figures);
+    refinance::WriteRefinanceReport(report, loan, figures);
     const reports::ReportFonts& fonts = reports::RefinanceFonts();
     ExpectFontsInForce(report, {{1, 4, kStart},
                                 {5, 5, fonts.versionTag.font},
@@ -189,7 +189,7 @@ TEST_F(RefinanceReport, Fonts) {
 // here a later new-mortgage Compute has changed the payment.
 TEST_F(RefinanceReport, MonthlySavingsFromThePaymentsAsTheyStand) {
     loan.Payment = 900;
-    reports::WriteRefinanceReport(report, loan, figures);
+    refinance::WriteRefinanceReport(report, loan, figures);
     EXPECT_EQ(report.text(29).substr(47, 12), "      367.76");
     EXPECT_EQ(report.text(15).substr(40, 12), "      900.00");
 }
@@ -209,7 +209,7 @@ protected:
 };
 
 TEST_F(PayoffReport, Lines) {
-    reports::WritePayoffReport(report, loan, figures);
+    payoff::WritePayoffReport(report, loan, figures);
     const std::string caption = Blanks(20);
     ExpectLines(report, 26,
                 {{5, Blanks(25) + "Quorvel  v2.6"},
@@ -225,7 +225,7 @@ TEST_F(PayoffReport, Lines) {
 }
 
 TEST_F(PayoffReport, Fonts) {
-    reports::WritePayoffReport(report, loan, figures);
+    payoff::WritePayoffReport(report, loan, figures);
     const reports::ReportFonts& fonts = reports::PayoffFonts();
     ExpectFontsInForce(report, {{1, 4, kStart},
                                 {5, 5, fonts.versionTag.font},
@@ -243,9 +243,9 @@ TEST(PlainTextReport, OneLinePerLineEndWithoutFonts) {
     core::Loan loan;
     loan.Rate = 8;
     reports::PlainTextWriter text;
-    reports::WritePayoffReport(text, loan, payoff::PayoffFigures{});
+    payoff::WritePayoffReport(text, loan, payoff::PayoffFigures{});
     StatementRecorder lines;
-    reports::WritePayoffReport(lines, loan, payoff::PayoffFigures{});
+    payoff::WritePayoffReport(lines, loan, payoff::PayoffFigures{});
     std::string expected;
     for (int number = 1; number <= lines.LineCount(); ++number) {
         expected += lines.text(number) + "\n";

@@ -5,12 +5,12 @@
 // break, and which font a job begins with.
 #include "core/fault.h"
 #include "fake_page_device.h"
-#include "reports/amortization_report.h"
+#include "payoff/payoff_report.h"
+#include "refinance/refinance_report.h"
 #include "reports/font_description.h"
 #include "reports/new_mortgage_report.h"
-#include "reports/payoff_report.h"
-#include "reports/refinance_report.h"
 #include "reports/text_device.h"
+#include "schedules/amortization_report.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -234,11 +234,11 @@ TEST(TextDevice, ReportsBeginInTheFontThePreviousOneLeft) {
         {"first report, in the run's starting font",
          [&](auto& out) { reports::WriteNewMortgageReport(out, loan); }, 4 * 30},
         {"after the new-mortgage report: small italic",
-         [&](auto& out) { reports::WritePayoffReport(out, loan, payoffFigures); }, 4 * 13},
+         [&](auto& out) { payoff::WritePayoffReport(out, loan, payoffFigures); }, 4 * 13},
         {"after the pay-off report: small italic",
-         [&](auto& out) { reports::WriteAmortizationReport(out, loan, schedule); }, 4 * 13},
+         [&](auto& out) { schedules::WriteAmortizationReport(out, loan, schedule); }, 4 * 13},
         {"after the amortization report: fixed",
-         [&](auto& out) { reports::WriteRefinanceReport(out, loan, refinanceFigures); }, 4 * 16},
+         [&](auto& out) { refinance::WriteRefinanceReport(out, loan, refinanceFigures); }, 4 * 16},
     };
     for (const Run& run : runs) {
         SCOPED_TRACE(run.what);
@@ -275,7 +275,7 @@ TEST(TextDevice, TitleLinesAndColumnsOnThePage) {
     FakePageDevice formB(100000, 100000);
     TextDevice deviceB(formB, printerFont);
     deviceB.Begin();
-    reports::WritePayoffReport(deviceB, loan, payoff::PayoffFigures{});
+    payoff::WritePayoffReport(deviceB, loan, payoff::PayoffFigures{});
     deviceB.End();
     EXPECT_EQ(PlacedOf(formB).at(0), (Placed{1, 0, 52, std::string(25, ' ')}));
     EXPECT_EQ(PlacedOf(formB).at(1), (Placed{1, 25 * 8, 52, "Quorvel"}));

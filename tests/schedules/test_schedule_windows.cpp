@@ -5,12 +5,12 @@
 // the loan of that moment, closing empties the list, faults and a full list end a build with
 // the fault box and leave what was listed.
 #include "core/number_to_text.h"
-#include "printing/print_dialog_script.h"
 #include "schedules/amortization_window.h"
 #include "schedules/balance_chart.h"
 #include "schedules/biweekly_window.h"
 #include "schedules/save_file_dialog.h"
-#include "support/dialog_script.h"
+#include "tests/printing/print_dialog_script.h"
+#include "tests/support/dialog_script.h"
 #include "toolkit/fonts.h"
 #include "toolkit/printer.h"
 

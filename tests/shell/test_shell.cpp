@@ -10,7 +10,7 @@
 #include "shell/about_box.h"
 #include "shell/application.h"
 #include "shell/main_menu_window.h"
-#include "support/dialog_script.h"
+#include "tests/support/dialog_script.h"
 
 #include <QApplication>
 #include <QTest>

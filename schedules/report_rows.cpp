@@ -1,17 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Quorvel Software
 // SPDX-License-Identifier: MIT
 
-#include "schedule_rows.h"
+#include "report_rows.h"
 
 #include "core/arithmetic.h"
 #include "core/number_to_text.h"
-#include "report_frame.h"
+#include "payment_split.h"
+#include "reports/report_frame.h"
 
-namespace reports {
+namespace schedules {
 
-void WriteScheduleRows(ReportWriter& out, core::Real48 amount, core::Real48 rate,
+using reports::Figure;
+
+void WriteScheduleRows(reports::ReportWriter& out, core::Real48 amount, core::Real48 rate,
                        core::Real48 periodsPerYear, core::Real48 payment,
-                       schedules::ScheduleGlobals& schedule) {
+                       ScheduleGlobals& schedule) {
     schedule.Balance = amount;
     // A count beyond 16 bits stops the report here, before the first row.
     const int rows = core::CountOf(schedule.PeriodCount);
@@ -24,15 +27,12 @@ void WriteScheduleRows(ReportWriter& out, core::Real48 amount, core::Real48 rate
         if (schedule.Balance < schedule.PrincipalPaid) {
             schedule.PrincipalPaid = schedule.Balance;
         }
-        schedule.EndBalance = schedule.Balance - schedule.PrincipalPaid;
-        if (-0.0099L < schedule.EndBalance && schedule.EndBalance < 0.0099L) {
-            schedule.EndBalance = 0;
-        }
-        out.WriteLine({Blanks(9), core::NumberToText(row, 3, 0), Figure(schedule.Balance, 14),
-                       Figure(schedule.PrincipalPaid, 14), Figure(schedule.InterestPaid, 14),
-                       Figure(schedule.EndBalance, 14)});
+        schedule.EndBalance = SnapCleared(schedule.Balance - schedule.PrincipalPaid);
+        out.WriteLine({reports::Blanks(9), core::NumberToText(row, 3, 0),
+                       Figure(schedule.Balance, 14), Figure(schedule.PrincipalPaid, 14),
+                       Figure(schedule.InterestPaid, 14), Figure(schedule.EndBalance, 14)});
         schedule.Balance = schedule.EndBalance;
     }
 }
 
-} // namespace reports
+} // namespace schedules

@@ -4,16 +4,16 @@
 #pragma once
 
 #include "core/real48.h"
-#include "report_writer.h"
-#include "schedules/schedule_globals.h"
+#include "reports/report_writer.h"
+#include "schedule_globals.h"
 
-namespace reports {
+namespace schedules {
 
 // The printed table of a schedule, computed again row by row from the loan: PeriodCount rows,
 // each left in the schedule globals as it is printed. `periodsPerYear` divides the annual
 // rate (12 for months, PeriodsPerYear for bi-weekly payments).
-void WriteScheduleRows(ReportWriter& out, core::Real48 amount, core::Real48 rate,
+void WriteScheduleRows(reports::ReportWriter& out, core::Real48 amount, core::Real48 rate,
                        core::Real48 periodsPerYear, core::Real48 payment,
-                       schedules::ScheduleGlobals& schedule);
+                       ScheduleGlobals& schedule);
 
-} // namespace reports
+} // namespace schedules

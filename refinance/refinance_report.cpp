@@ -3,15 +3,18 @@
 
 #include "refinance_report.h"
 
-#include "report_frame.h"
+#include "reports/report_frame.h"
 
-namespace reports {
+namespace refinance {
 
-void WriteRefinanceReport(ReportWriter& out, const core::Loan& loan,
-                          refinance::RefinanceFigures& figures) {
-    const ReportFonts& fonts = RefinanceFonts();
-    WriteLeadingLines(out);
-    WriteTitleLine(out, fonts, TitleForm::B);
+using reports::Blanks;
+using reports::Figure;
+
+void WriteRefinanceReport(reports::ReportWriter& out, const core::Loan& loan,
+                          RefinanceFigures& figures) {
+    const reports::ReportFonts& fonts = reports::RefinanceFonts();
+    reports::WriteLeadingLines(out);
+    reports::WriteTitleLine(out, fonts, reports::TitleForm::B);
     out.SetFont(fonts.fixed.font);
     for (int line = 6; line <= 8; ++line) {
         out.WriteLine();
@@ -62,7 +65,7 @@ void WriteRefinanceReport(ReportWriter& out, const core::Loan& loan,
     for (int line = 38; line <= 40; ++line) {
         out.WriteLine();
     }
-    WritePublisherLine(out, fonts, TitleForm::B);
+    reports::WritePublisherLine(out, fonts, reports::TitleForm::B);
 }
 
-} // namespace reports
+} // namespace refinance

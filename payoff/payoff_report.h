@@ -4,14 +4,14 @@
 #pragma once
 
 #include "core/loan.h"
-#include "payoff/payoff_figures.h"
-#include "report_writer.h"
+#include "payoff_figures.h"
+#include "reports/report_writer.h"
 
-namespace reports {
+namespace payoff {
 
 // The pay-off window's report: the question, the three rates, the breakeven rate and the rule
 // for reading it.
-void WritePayoffReport(ReportWriter& out, const core::Loan& loan,
-                       const payoff::PayoffFigures& figures);
+void WritePayoffReport(reports::ReportWriter& out, const core::Loan& loan,
+                       const PayoffFigures& figures);
 
-} // namespace reports
+} // namespace payoff

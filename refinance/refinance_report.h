@@ -4,15 +4,15 @@
 #pragma once
 
 #include "core/loan.h"
-#include "refinance/refinance_figures.h"
-#include "report_writer.h"
+#include "refinance_figures.h"
+#include "reports/report_writer.h"
 
-namespace reports {
+namespace refinance {
 
 // The refinance window's report: both loans side by side, the three results and the notes.
 // MonthlySavings is set again, from Payment and ProposedPayment as they stand, just before
 // its line is printed.
-void WriteRefinanceReport(ReportWriter& out, const core::Loan& loan,
-                          refinance::RefinanceFigures& figures);
+void WriteRefinanceReport(reports::ReportWriter& out, const core::Loan& loan,
+                          RefinanceFigures& figures);
 
-} // namespace reports
+} // namespace refinance

@@ -3,16 +3,16 @@
 
 #include "amortization_report.h"
 
-#include "new_mortgage_report.h"
-#include "report_fonts.h"
-#include "schedule_rows.h"
+#include "report_rows.h"
+#include "reports/new_mortgage_report.h"
+#include "reports/report_fonts.h"
 
-namespace reports {
+namespace schedules {
 
-void WriteAmortizationReport(ReportWriter& out, const core::Loan& loan,
-                             schedules::ScheduleGlobals& schedule) {
-    const ReportFonts& fonts = AmortizationFonts();
-    WriteLoanSummary(out, fonts, loan);
+void WriteAmortizationReport(reports::ReportWriter& out, const core::Loan& loan,
+                             ScheduleGlobals& schedule) {
+    const reports::ReportFonts& fonts = reports::AmortizationFonts();
+    reports::WriteLoanSummary(out, fonts, loan);
     out.SetFont(fonts.fixed.font);
     for (int line = 28; line <= 31; ++line) {
         out.WriteLine();
@@ -23,4 +23,4 @@ void WriteAmortizationReport(ReportWriter& out, const core::Loan& loan,
     WriteScheduleRows(out, loan.Amount, loan.Rate, 12, loan.Payment, schedule);
 }
 
-} // namespace reports
+} // namespace schedules

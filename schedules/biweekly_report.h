@@ -4,16 +4,15 @@
 #pragma once
 
 #include "core/loan.h"
-#include "report_writer.h"
-#include "schedules/schedule_globals.h"
+#include "reports/report_writer.h"
+#include "schedule_globals.h"
 
-namespace reports {
+namespace schedules {
 
 // The bi-weekly window's report: the monthly loan, the bi-weekly results and the table of
 // bi-weekly payments computed again for PeriodCount payments. The schedule globals end
 // holding the last row.
-void WriteBiWeeklyReport(ReportWriter& out, const core::Loan& loan,
-                         const schedules::BiWeeklyGlobals& biWeekly,
-                         schedules::ScheduleGlobals& schedule);
+void WriteBiWeeklyReport(reports::ReportWriter& out, const core::Loan& loan,
+                         const BiWeeklyGlobals& biWeekly, ScheduleGlobals& schedule);
 
-} // namespace reports
+} // namespace schedules

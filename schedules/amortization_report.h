@@ -4,14 +4,14 @@
 #pragma once
 
 #include "core/loan.h"
-#include "report_writer.h"
-#include "schedules/schedule_globals.h"
+#include "reports/report_writer.h"
+#include "schedule_globals.h"
 
-namespace reports {
+namespace schedules {
 
 // The amortization window's report: the loan summary, then the month-by-month table computed
 // again from the loan for PeriodCount months. The schedule globals end holding the last row.
-void WriteAmortizationReport(ReportWriter& out, const core::Loan& loan,
-                             schedules::ScheduleGlobals& schedule);
+void WriteAmortizationReport(reports::ReportWriter& out, const core::Loan& loan,
+                             ScheduleGlobals& schedule);
 
-} // namespace reports
+} // namespace schedules

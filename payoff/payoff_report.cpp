@@ -3,24 +3,24 @@
 
 #include "payoff_report.h"
 
-#include "report_frame.h"
+#include "reports/report_frame.h"
 
-namespace reports {
+namespace payoff {
 
 namespace {
 
 // A rate: width 10 and 2 decimals behind its 49-character caption, then " %".
-void WriteRateLine(ReportWriter& out, std::string_view caption, core::Extended rate) {
-    out.WriteLine({caption, Figure(rate, 10), " %"});
+void WriteRateLine(reports::ReportWriter& out, std::string_view caption, core::Extended rate) {
+    out.WriteLine({caption, reports::Figure(rate, 10), " %"});
 }
 
 } // namespace
 
-void WritePayoffReport(ReportWriter& out, const core::Loan& loan,
-                       const payoff::PayoffFigures& figures) {
-    const ReportFonts& fonts = PayoffFonts();
-    WriteLeadingLines(out);
-    WriteTitleLine(out, fonts, TitleForm::B);
+void WritePayoffReport(reports::ReportWriter& out, const core::Loan& loan,
+                       const PayoffFigures& figures) {
+    const reports::ReportFonts& fonts = reports::PayoffFonts();
+    reports::WriteLeadingLines(out);
+    reports::WriteTitleLine(out, fonts, reports::TitleForm::B);
     out.SetFont(fonts.fixed.font);
     for (int line = 6; line <= 8; ++line) {
         out.WriteLine();
@@ -46,7 +46,7 @@ void WritePayoffReport(ReportWriter& out, const core::Loan& loan,
     for (int line = 23; line <= 25; ++line) {
         out.WriteLine();
     }
-    WritePublisherLine(out, fonts, TitleForm::B);
+    reports::WritePublisherLine(out, fonts, reports::TitleForm::B);
 }
 
-} // namespace reports
+} // namespace payoff

@@ -3,25 +3,26 @@
 
 #include "biweekly_report.h"
 
-#include "report_frame.h"
-#include "schedule_rows.h"
+#include "report_rows.h"
+#include "reports/report_frame.h"
 
-namespace reports {
+namespace schedules {
 
-void WriteBiWeeklyReport(ReportWriter& out, const core::Loan& loan,
-                         const schedules::BiWeeklyGlobals& biWeekly,
-                         schedules::ScheduleGlobals& schedule) {
-    const ReportFonts& fonts = BiWeeklyFonts();
-    WriteLoanHead(out, fonts, "                  Payment per Month (PI)          $", loan);
+using reports::Figure;
+
+void WriteBiWeeklyReport(reports::ReportWriter& out, const core::Loan& loan,
+                         const BiWeeklyGlobals& biWeekly, ScheduleGlobals& schedule) {
+    const reports::ReportFonts& fonts = reports::BiWeeklyFonts();
+    reports::WriteLoanHead(out, fonts, "                  Payment per Month (PI)          $", loan);
     out.WriteLine();
     out.WriteLine();
     out.WriteLine({"                  Bi-Weekly Payment*              $",
                    Figure(biWeekly.BiWeeklyPayment, 12)});
     out.WriteLine();
-    out.WriteLine({kLifeOfMortgage, Figure(biWeekly.BiWeeklyLife, 12)});
+    out.WriteLine({reports::kLifeOfMortgage, Figure(biWeekly.BiWeeklyLife, 12)});
     out.WriteLine();
     out.WriteLine();
-    out.WriteLine({kSumOfAllPayments, Figure(biWeekly.BiWeeklySum, 12)});
+    out.WriteLine({reports::kSumOfAllPayments, Figure(biWeekly.BiWeeklySum, 12)});
     for (int line = 23; line <= 25; ++line) {
         out.WriteLine();
     }
@@ -31,7 +32,7 @@ void WriteBiWeeklyReport(ReportWriter& out, const core::Loan& loan,
     for (int line = 27; line <= 29; ++line) {
         out.WriteLine();
     }
-    WritePublisherLine(out, fonts, TitleForm::A);
+    reports::WritePublisherLine(out, fonts, reports::TitleForm::A);
     out.SetFont(fonts.fixed.font);
     for (int line = 31; line <= 34; ++line) {
         out.WriteLine();
@@ -43,4 +44,4 @@ void WriteBiWeeklyReport(ReportWriter& out, const core::Loan& loan,
                       biWeekly.BiWeeklyPayment, schedule);
 }
 
-} // namespace reports
+} // namespace schedules
