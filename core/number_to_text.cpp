@@ -5,7 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
+#include <string>
 
 namespace core {
 
@@ -55,11 +55,64 @@ std::string Pad(std::string text, int width) {
     return text;
 }
 
-// Values of 10^36 and more are written in exponent notation, 15 significant digits.
-std::string ExponentText(Extended value, int width) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14LE", value);
-    return Pad(buffer, width);
+// Rounds the digit string `grid` half up to its first `kept` digits, carrying leftward; a
+// carry out of the first digit puts a new "1" in front.
+void RoundHalfUp(std::string& grid, std::size_t kept) {
+    bool roundUp = false;
+    if (grid.size() > kept) {
+        roundUp = grid[kept] >= '5';
+        grid.resize(kept);
+    } else {
+        grid.append(kept - grid.size(), '0');
+    }
+    if (!roundUp) {
+        return;
+    }
+    int i = static_cast<int>(grid.size()) - 1;
+    while (i >= 0 && grid[static_cast<std::size_t>(i)] == '9') {
+        grid[static_cast<std::size_t>(i)] = '0';
+        --i;
+    }
+    if (i >= 0) {
+        ++grid[static_cast<std::size_t>(i)];
+    } else {
+        grid.insert(grid.begin(), '1');
+    }
+}
+
+// Values of 10^36 and more are written in exponent notation, "d.dddE+nn", built from the same
+// 18 digits as the fixed-point text, so no locale can change the point. The mantissa keeps as
+// many digits as let a negative text fit the 20 characters of a box with its whole exponent:
+// 14 significant digits for a two-digit exponent, one fewer for each further exponent digit.
+std::string ExponentText(Extended magnitude, bool negative, int width) {
+    std::uint64_t digits = 0;
+    int exponent10 = 0;
+    EighteenDigits(magnitude, digits, exponent10);
+    std::string mantissa = std::to_string(digits);
+    std::string exponent;
+    for (;;) {
+        exponent = std::to_string(exponent10);
+        if (exponent.size() < 2) {
+            exponent.insert(0, 1, '0');
+        }
+        // "-" "d" "." decimals "E+" exponent: 20 characters.
+        const std::size_t significant = 20 - 5 - exponent.size() + 1;
+        RoundHalfUp(mantissa, significant);
+        if (mantissa.size() == significant) {
+            break;
+        }
+        // 9.99...95 rounded up to 10.00...0: one more in the exponent, which may be one digit
+        // longer and so keep one digit fewer.
+        mantissa.resize(significant);
+        ++exponent10;
+    }
+    std::string text = negative ? "-" : "";
+    text += mantissa[0];
+    text += '.';
+    text += mantissa.substr(1);
+    text += "E+";
+    text += exponent;
+    return Pad(text, width);
 }
 
 } // namespace
@@ -73,8 +126,14 @@ std::string NumberToText(Extended value, int width, int decimals) {
     }
     const bool negative = std::signbit(value) && value != 0;
     const Extended magnitude = negative ? -value : value;
+    if (std::isnan(value)) {
+        return Pad("NAN", width);
+    }
+    if (std::isinf(value)) {
+        return Pad(negative ? "-INF" : "INF", width);
+    }
     if (magnitude >= 1e36L) {
-        return ExponentText(value, width);
+        return ExponentText(magnitude, negative, width);
     }
 
     // The digits before and after the point, in a buffer wide enough for 36 integer digits
@@ -100,26 +159,7 @@ std::string NumberToText(Extended value, int width, int decimals) {
         } else {
             grid = std::string(static_cast<std::size_t>(leadingZeros), '0') + all;
         }
-        const std::size_t kept = static_cast<std::size_t>(integerDigits + decimals);
-        bool roundUp = false;
-        if (grid.size() > kept) {
-            roundUp = grid[kept] >= '5';
-            grid.resize(kept);
-        } else {
-            grid.append(kept - grid.size(), '0');
-        }
-        if (roundUp) {
-            int i = static_cast<int>(grid.size()) - 1;
-            while (i >= 0 && grid[static_cast<std::size_t>(i)] == '9') {
-                grid[static_cast<std::size_t>(i)] = '0';
-                --i;
-            }
-            if (i >= 0) {
-                ++grid[static_cast<std::size_t>(i)];
-            } else {
-                grid.insert(grid.begin(), '1');
-            }
-        }
+        RoundHalfUp(grid, static_cast<std::size_t>(integerDigits + decimals));
         const std::size_t integerLength = grid.size() - static_cast<std::size_t>(decimals);
         integerPart = grid.substr(0, integerLength);
         fractionPart = grid.substr(integerLength);

@@ -3,7 +3,8 @@
 
 // Any text through TextToNumber, the Real48 store and NumberToText: the conversion reports a
 // position inside the text or one past it, a stored value formats to a box text of at most 20
-// characters, and the fixed-point text reads back as the same value to its last decimal.
+// characters, the fixed-point text reads back as the same value to its last decimal, and a
+// large value's box text reads back as nearly the same value.
 #include "core/fault.h"
 #include "core/number_to_text.h"
 #include "core/real48.h"
@@ -41,6 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const core::Conversion back = core::TextToNumber(shown);
         // Leading blanks are skipped, so a box's own text always reads back.
         if (back.code != 0 || std::fabs(back.value - value) > 0.005L + std::fabs(value) * 1e-17L) {
+            std::abort();
+        }
+    } else {
+        // A large value's box text keeps its whole exponent and 13 significant digits.
+        const core::Conversion back = core::TextToNumber(core::BoxText(value));
+        if (back.code != 0 || std::fabs(back.value - value) > std::fabs(value) * 1e-13L) {
             std::abort();
         }
     }

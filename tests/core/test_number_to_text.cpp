@@ -4,9 +4,12 @@
 #include "core/loan.h"
 #include "core/number_to_text.h"
 #include "core/real48.h"
+#include "core/text_to_number.h"
 
+#include <clocale>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,11 @@ using core::Real48;
 
 Extended P2(int e) {
     return std::ldexp(Extended{1}, e);
+}
+
+// (2 - 2^-39) * 2^126, the largest magnitude a store keeps.
+Extended LargestStored() {
+    return (2 - P2(-39)) * P2(126);
 }
 
 // The value a box would hold after the store.
@@ -80,6 +88,8 @@ std::vector<TextCase> TextCases() {
         {"width 14", 100000, 14, 2, "     100000.00"},
         {"width 14 with 4 decimals", 8.5L, 14, 4, "        8.5000"},
         {"4 decimals of a third", 1.0L / 3, 0, 4, "0.3333"},
+        {"the largest fixed-point texts stay fixed-point", 1e35L, 10, 2,
+         "100000000000000000000000000000000000.00"},
     };
 }
 
@@ -97,6 +107,67 @@ TEST(NumberToText, BoxesKeepTwentyCharactersThroughNumText) {
     const std::string& text = core::ToBox(cells, Real48(1e17L));
     EXPECT_EQ(text, "100000000000000000.0");
     EXPECT_EQ(cells.NumText, "100000000000000000.0");
+}
+
+// From 10^36 on: exponent notation with 14 significant digits for a two-digit exponent and
+// one fewer per further exponent digit, so that even a negative text fits the 20 characters
+// of a box whole. The widths and decimals asked for do not shorten the mantissa.
+std::vector<TextCase> ExponentCases() {
+    constexpr Extended kNaN = std::numeric_limits<Extended>::quiet_NaN();
+    constexpr Extended kInfinity = std::numeric_limits<Extended>::infinity();
+    return {
+        {"10^36 is the first exponent text", 1e36L, 10, 2, "1.0000000000000E+36"},
+        {"the 15th digit 5 raises the 14th", 1.23456789012345e40L, 10, 2, "1.2345678901235E+40"},
+        {"the 15th digit 4 drops", 1.23456789012344e40L, 10, 2, "1.2345678901234E+40"},
+        // Used to be cut to "-9.99999999999918E+3" and read back as about -10.
+        {"-1e38 as stored, 9.99999999999918186e37, fits a box whole", -Stored(1e38L), 10, 2,
+         "-9.9999999999992E+37"},
+        {"the largest stored value, 1.70141183460314e38", LargestStored(), 10, 2,
+         "1.7014118346031E+38"},
+        {"a carry through every digit raises the exponent", 9.99999999999995e36L, 10, 2,
+         "1.0000000000000E+37"},
+        {"a carry into a three-digit exponent keeps one digit fewer", 9.999999999999995e99L, 10, 2,
+         "1.000000000000E+100"},
+        {"a four-digit exponent", -1.2345678901234e4000L, 10, 2, "-1.23456789012E+4000"},
+        {"a wide field pads", 1e36L, 24, 2, "     1.0000000000000E+36"},
+        {"not a number", kNaN, 10, 2, "       NAN"},
+        {"minus infinity", -kInfinity, 10, 2, "      -INF"},
+    };
+}
+
+TEST(NumberToText, TenToThe36AndMoreInExponentNotation) {
+    for (const TextCase& row : ExponentCases()) {
+        SCOPED_TRACE(row.tag);
+        EXPECT_EQ(NumberToText(row.value, row.width, row.decimals), row.text);
+    }
+}
+
+// A box shows every large value with its whole exponent, and the text reads back as the
+// value to 13 significant digits.
+TEST(NumberToText, LargeBoxTextsReadBackAsNearlyTheSameValue) {
+    for (const Extended value : {1e36L, -1e36L, Stored(-1e38L), Stored(1.3005364340269e38L),
+                                 LargestStored(), -LargestStored(), -1e4000L}) {
+        SCOPED_TRACE(static_cast<double>(value));
+        const std::string text = core::BoxText(value);
+        ASSERT_LE(text.size(), 20u);
+        const core::Conversion back = core::TextToNumber(text);
+        EXPECT_EQ(back.code, 0) << text;
+        EXPECT_LE(std::fabs(back.value - value), std::fabs(value) * 1e-13L) << text;
+    }
+}
+
+// Qt sets the C library's locale from the user's; a German one must not put a decimal comma
+// into any box or report.
+TEST(NumberToText, TheTextIgnoresTheLocale) {
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+        << "the de_DE.UTF-8 locale is missing; scripts/install-deps.sh generates it";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    const std::string large = NumberToText(Stored(1.3005364340269e38L), 10, 2);
+    const std::string small = NumberToText(1234.5L, 10, 2);
+    std::setlocale(LC_ALL, before.c_str());
+    EXPECT_EQ(large, "1.3005364340269E+38");
+    EXPECT_EQ(small, "   1234.50");
 }
 
 } // namespace

@@ -3,12 +3,15 @@
 
 // The new-mortgage window as its user drives it: radio buttons, typing, Enter, Exit.
 #include "core/fault.h"
+#include "core/text_to_number.h"
 #include "new_mortgage/new_mortgage_window.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/typing.h"
 #include "toolkit/fonts.h"
 
+#include <QRegularExpression>
 #include <QTest>
+#include <cmath>
 
 using core::TColor;
 using new_mortgage::TForm1;
@@ -167,6 +170,26 @@ private slots:
         form_->Button8->click();
         QVERIFY(dialogs_.Shown().isEmpty());
         QCOMPARE(form_->Edit1->text(), QString("    768.91"));
+    }
+
+    // A figure of 10^36 or more shows in exponent notation with its whole exponent and a
+    // decimal point, also when the user's locale writes a decimal comma (this test runs
+    // under a German locale too).
+    void largeFiguresShowTheirWholeExponent() {
+        ClickRadio(form_->RadioButton2);
+        Type(form_->Edit1, "1e34");
+        Type(form_->Edit3, "8.5");
+        Type(form_->Edit4, "30");
+        form_->Button8->click();
+        QVERIFY(dialogs_.Shown().isEmpty());
+        // 10^34 times the annuity factor of 360 months at 8.5 %, about 130.05.
+        const QString amount = form_->Edit2->text();
+        QVERIFY2(QRegularExpression(R"(^1\.3005\d{9}E\+36$)").match(amount).hasMatch(),
+                 qPrintable(amount));
+        const core::Conversion back = core::TextToNumber(amount.toStdString());
+        QCOMPARE(back.code, 0);
+        const core::Extended stored = figures_->loan.Amount;
+        QVERIFY(std::fabs(back.value - stored) <= stored * 1e-13L);
     }
 
     void choosingAgainKeepsTheValues() {
