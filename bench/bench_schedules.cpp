@@ -5,6 +5,7 @@
 // 50-year loan lists 600 months, or some 1 300 bi-weekly payments after a first pass as long.
 #include "schedules/amortization_table.h"
 #include "schedules/biweekly_schedule.h"
+#include "schedules/extra_payments.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -61,5 +62,53 @@ void BiWeekly(benchmark::State& state, core::Extended life, core::Extended payme
 // 1 300 payments in the first pass and 1 301 lines.
 BENCHMARK_CAPTURE(BiWeekly, fifty_years_never_cleared, 50, 650);
 BENCHMARK_CAPTURE(BiWeekly, thirty_years, 30, 768.91L);
+
+class ExtraLines : public schedules::ExtraPaymentSink {
+public:
+    void Clear() override { lines.clear(); }
+    void Append(const schedules::ExtraPaymentRow& row) override {
+        lines.push_back(schedules::ExtraPaymentLine(row));
+    }
+
+    std::vector<std::string> lines;
+};
+
+schedules::ExtraPaymentPlan PlanOf(core::Extended monthly, core::Extended yearly) {
+    schedules::ExtraPaymentPlan plan;
+    plan.MonthlyExtra = monthly;
+    plan.YearlyExtra = yearly;
+    plan.YearlyMonth = yearly != 0 ? 6 : 0;
+    if (monthly != 0) {
+        plan.OneTimePayments = {{12, 5000}, {120, 2500}};
+    }
+    return plan;
+}
+
+// The schedule with extras, each line formatted as the list holds it; with `againstPlain`, also
+// the plain schedule (not listed) that the window's figures are measured against, which is the
+// whole of the window's Compute without the window. With no extras the schedule runs the whole
+// 600 months of the 50-year loan, as the table does.
+void ExtraPayments(benchmark::State& state, bool againstPlain, core::Extended monthly,
+                   core::Extended yearly) {
+    const core::Loan loan = LoanOf(50, 718.74L);
+    const schedules::ExtraPaymentPlan plan = PlanOf(monthly, yearly);
+    schedules::ExtraPaymentGlobals globals;
+    ExtraLines list;
+    for (auto _ : state) {
+        if (againstPlain) {
+            benchmark::DoNotOptimize(
+                schedules::BuildExtraPaymentSummary(loan, plan, globals, list).monthsSaved);
+        } else {
+            benchmark::DoNotOptimize(
+                schedules::BuildExtraPaymentSchedule(loan, plan, globals, list).months);
+        }
+        benchmark::DoNotOptimize(list.lines.data());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(list.lines.size()));
+}
+BENCHMARK_CAPTURE(ExtraPayments, schedule_fifty_years_no_extras, false, 0, 0);
+BENCHMARK_CAPTURE(ExtraPayments, schedule_fifty_years_every_kind, false, 100, 1000);
+BENCHMARK_CAPTURE(ExtraPayments, summary_fifty_years_no_extras, true, 0, 0);
+BENCHMARK_CAPTURE(ExtraPayments, summary_fifty_years_every_kind, true, 100, 1000);
 
 } // namespace

@@ -8,8 +8,12 @@
 
 namespace schedules {
 
+core::Real48 TableMonths(const core::Loan& loan) {
+    return core::Trunc(loan.Life.value() * 12 + 0.99L);
+}
+
 void BuildAmortizationTable(const core::Loan& loan, ScheduleGlobals& schedule, ScheduleSink& list) {
-    schedule.PeriodCount = core::Trunc(loan.Life.value() * 12 + 0.99L);
+    schedule.PeriodCount = TableMonths(loan);
     schedule.Balance = loan.Amount;
     const int months = core::CountOf(schedule.PeriodCount);
     list.Clear();
