@@ -9,6 +9,7 @@
 #include "toolkit/message_dlg.h"
 #include "toolkit/print_report.h"
 #include "toolkit/printer.h"
+#include "toolkit/shown_state.h"
 
 namespace new_mortgage {
 
@@ -24,7 +25,7 @@ QFont ControlFont() {
 // The solver's window operations on this form's boxes and buttons.
 class FormView : public core::NewMortgageView {
 public:
-    explicit FormView(TForm1& form) : form_(form) {}
+    FormView(TForm1& form, toolkit::ShownState& shown) : form_(form), shown_(shown) {}
 
     std::string BoxText(int box) const override { return form_.Box(box)->text().toStdString(); }
     void SetBoxText(int box, const std::string& text) override {
@@ -37,12 +38,15 @@ public:
                        : form_.Button6)
             ->setEnabled(true);
     }
+    // A rejected Compute shows the window as it was before the error box opens.
     void ShowError(const std::string& message) override {
+        shown_.Restore();
         toolkit::MessageDlg(QString::fromStdString(message), toolkit::mtError, toolkit::mbOK, 0);
     }
 
 private:
     TForm1& form_;
+    toolkit::ShownState& shown_;
 };
 
 toolkit::TLabel* SystemLabel(QWidget* parent, const char* name, int left, int top,
@@ -224,8 +228,12 @@ void TForm1::SelectQuantity(int n) {
 
 void TForm1::Button8Click() {
     toolkit::guarded([this] {
-        FormView view(*this);
-        core::SolveNewMortgage(SelectedUnknown(), view, loan_, cells_, rateSearch_);
+        toolkit::ShownState shown(*this);
+        FormView view(*this, shown);
+        if (core::SolveNewMortgage(SelectedUnknown(), view, loan_, cells_, rateSearch_).result ==
+            core::SolveResult::Solved) {
+            shown.Keep();
+        }
     });
 }
 

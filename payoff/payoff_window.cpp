@@ -10,6 +10,7 @@
 #include "toolkit/message_dlg.h"
 #include "toolkit/print_report.h"
 #include "toolkit/printer.h"
+#include "toolkit/shown_state.h"
 
 namespace payoff {
 
@@ -20,19 +21,22 @@ using toolkit::DesignFont;
 // The analysis's window operations on this form's boxes and Print button.
 class FormView : public PayoffView {
 public:
-    explicit FormView(TForm5& form) : form_(form) {}
+    FormView(TForm5& form, toolkit::ShownState& shown) : form_(form), shown_(shown) {}
 
     std::string BoxText(int box) const override { return form_.Box(box)->text().toStdString(); }
     void SetBoxText(int box, const std::string& text) override {
         form_.Box(box)->setText(QString::fromStdString(text));
     }
     void EnablePrint() override { form_.Button2->setEnabled(true); }
+    // A rejected Compute shows the window as it was before the error box opens.
     void ShowError(const std::string& message) override {
+        shown_.Restore();
         toolkit::MessageDlg(QString::fromStdString(message), toolkit::mtError, toolkit::mbOK, 0);
     }
 
 private:
     TForm5& form_;
+    toolkit::ShownState& shown_;
 };
 
 } // namespace
@@ -129,8 +133,11 @@ toolkit::TEdit* TForm5::Box(int n) const {
 
 void TForm5::Button3Click() {
     toolkit::guarded([this] {
-        FormView view(*this);
-        ComputePayoff(view, loan_, cells_, figures_);
+        toolkit::ShownState shown(*this);
+        FormView view(*this, shown);
+        if (ComputePayoff(view, loan_, cells_, figures_) == PayoffResult::Computed) {
+            shown.Keep();
+        }
     });
 }
 

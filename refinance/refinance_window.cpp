@@ -10,6 +10,7 @@
 #include "toolkit/message_dlg.h"
 #include "toolkit/print_report.h"
 #include "toolkit/printer.h"
+#include "toolkit/shown_state.h"
 
 namespace refinance {
 
@@ -21,7 +22,10 @@ using toolkit::DesignFont;
 // The analysis's window operations on this form's boxes and Print button.
 class FormView : public RefinanceView {
 public:
-    explicit FormView(TForm4& form) : form_(form) {}
+    // `shown` is what a Compute puts back when it is rejected; the proposed-rate change
+    // rejects nothing.
+    explicit FormView(TForm4& form, toolkit::ShownState* shown = nullptr)
+        : form_(form), shown_(shown) {}
 
     std::string BoxText(int box) const override { return form_.Box(box)->text().toStdString(); }
     // Edit2's text change runs Edit2Change through the box's own change notification.
@@ -30,12 +34,17 @@ public:
     }
     void SetBoxColour(int box, TColor colour) override { form_.Box(box)->SetColor(colour); }
     void EnablePrint() override { form_.Button3->setEnabled(true); }
+    // A rejected Compute shows the window as it was before the error box opens.
     void ShowError(const std::string& message) override {
+        if (shown_ != nullptr) {
+            shown_->Restore();
+        }
         toolkit::MessageDlg(QString::fromStdString(message), toolkit::mtError, toolkit::mbOK, 0);
     }
 
 private:
     TForm4& form_;
+    toolkit::ShownState* shown_;
 };
 
 } // namespace
@@ -146,8 +155,11 @@ toolkit::TEdit* TForm4::Box(int n) const {
 
 void TForm4::Button1Click() {
     toolkit::guarded([this] {
-        FormView view(*this);
-        ComputeRefinance(view, loan_, cells_, figures_);
+        toolkit::ShownState shown(*this);
+        FormView view(*this, &shown);
+        if (ComputeRefinance(view, loan_, cells_, figures_) == RefinanceResult::Computed) {
+            shown.Keep();
+        }
     });
 }
 

@@ -7,6 +7,7 @@
 #include "new_mortgage/new_mortgage_window.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/typing.h"
+#include "tests/support/window_state.h"
 #include "toolkit/fonts.h"
 
 #include <QRegularExpression>
@@ -152,24 +153,43 @@ private slots:
         QCOMPARE(StateOf(*form_), QString("W- W+ W+ W+ | C+ T+ P+ B+"));
     }
 
-    // A fault shows the fault box; the found box has turned to the window colour, its text and
-    // the buttons are as before, and the window goes on working.
-    void faultLeavesTheWindowUsable() {
+    // A fault shows the fault box over the window as it was when Compute was pressed: the
+    // found box keeps its red (it used to turn to the window colour), the other boxes and the
+    // buttons are as before, and the window goes on working.
+    void faultLeavesTheWindowAsItWas() {
         ClickRadio(form_->RadioButton1);
         Type(form_->Edit2, "100000");
         Type(form_->Edit3, "0");
         Type(form_->Edit4, "30");
-        form_->Button8->click();
+        const QStringList before = test_support::WindowState(*form_);
+        QCOMPARE(test_support::PressAndLookBehindTheBox(dialogs_, *form_, form_->Button8), before);
         QCOMPARE(dialogs_.Texts(), QStringList{"Invalid floating point operation."});
         QCOMPARE(dialogs_.Shown().front().kind, toolkit::DialogShown::FaultBox);
         QCOMPARE(dialogs_.Shown().front().caption, QString("Quorvel"));
-        QCOMPARE(StateOf(*form_), QString("W- W+ W+ W+ | C+ T- P- B-"));
+        QCOMPARE(test_support::WindowState(*form_), before);
+        QCOMPARE(StateOf(*form_), QString("R- W+ W+ W+ | C+ T- P- B-"));
         QCOMPARE(form_->Edit1->text(), QString());
         dialogs_.Clear();
         Type(form_->Edit3, "8.5");
         form_->Button8->click();
         QVERIFY(dialogs_.Shown().isEmpty());
         QCOMPARE(form_->Edit1->text(), QString("    768.91"));
+    }
+
+    // A rate search that does not settle shows its message over the window as it was: after
+    // a computed payment, the rate box stays red and the result buttons stay disabled as the
+    // radio button left them.
+    void anUnsettledRateSearchLeavesTheWindowAsItWas() {
+        ComputePayment();
+        ClickRadio(form_->RadioButton3);
+        // Trial rates that lead to each other near 2.56e7 a month (the solver's own test).
+        Type(form_->Edit1, "40000000");
+        Type(form_->Edit2, "1");
+        Type(form_->Edit4, "0.005");
+        const QStringList before = test_support::WindowState(*form_);
+        QCOMPARE(test_support::PressAndLookBehindTheBox(dialogs_, *form_, form_->Button8), before);
+        QCOMPARE(dialogs_.Texts(), QStringList{core::kRateNotFoundMessage});
+        QCOMPARE(StateOf(*form_), QString("W+ W+ R- W+ | C+ T- P- B-"));
     }
 
     // A figure of 10^36 or more shows in exponent notation with its whole exponent and a

@@ -6,6 +6,7 @@
 #include "payoff/payoff_window.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/typing.h"
+#include "tests/support/window_state.h"
 #include "toolkit/fonts.h"
 
 #include <QTest>
@@ -82,6 +83,35 @@ private slots:
         QCOMPARE(dialogs_.Shown().front().caption, QString("Error"));
         QVERIFY(!form_->Button2->isEnabled());
         QCOMPARE(figures_->loan.Rate.value(), core::Extended(0));
+    }
+
+    // A breakeven rate beyond the stored range (the overflow fault after the three rates were
+    // rewritten) shows the window as it was when Compute was pressed, behind the fault box too.
+    void aFaultShowsTheWindowAsItWasBeforeTheCompute_data() {
+        QTest::addColumn<bool>("computedBefore");
+        QTest::newRow("fresh window") << false;
+        QTest::newRow("after a Compute") << true;
+    }
+    void aFaultShowsTheWindowAsItWasBeforeTheCompute() {
+        QFETCH(bool, computedBefore);
+        if (computedBefore) {
+            Type(form_->Edit3, "8");
+            Type(form_->Edit5, "28");
+            Type(form_->Edit6, "20");
+            form_->Button3->click();
+            QCOMPARE(dialogs_.Texts(), QStringList());
+        }
+        // (1 + 10^36) * 100 / (1 - 0.999) is about 10^41.
+        Type(form_->Edit3, "100");
+        Type(form_->Edit5, "-1e38");
+        Type(form_->Edit6, "99.9");
+        const QStringList before = test_support::WindowState(*form_);
+        QCOMPARE(test_support::PressAndLookBehindTheBox(dialogs_, *form_, form_->Button3), before);
+        QCOMPARE(dialogs_.Texts(), QStringList{"Floating point overflow."});
+        QCOMPARE(test_support::WindowState(*form_), before);
+        QCOMPARE(form_->Edit5->text(), QString("-1e38"));
+        QCOMPARE(form_->Edit7->text(), computedBefore ? QString("      7.20") : QString());
+        QCOMPARE(form_->Button2->isEnabled(), computedBefore);
     }
 
     void exitHidesKeepingEverything() {

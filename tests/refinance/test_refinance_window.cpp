@@ -6,6 +6,7 @@
 #include "refinance/refinance_window.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/typing.h"
+#include "tests/support/window_state.h"
 #include "toolkit/fonts.h"
 
 #include <QSignalSpy>
@@ -119,7 +120,8 @@ private slots:
         Type(form_->Edit1, "150");
         Type(form_->Edit2, "");
         const QString edit13 = form_->Edit13->text();
-        form_->Button1->click();
+        const QStringList before = test_support::WindowState(*form_);
+        QCOMPARE(test_support::PressAndLookBehindTheBox(dialogs_, *form_, form_->Button1), before);
         QCOMPARE(dialogs_.Texts(), QStringList{"Current Interest cannot be greater than 100%"});
         QCOMPARE(dialogs_.Shown().front().caption, QString("Error"));
         QCOMPARE(dialogs_.Shown().front().type, toolkit::mtError);
@@ -129,18 +131,48 @@ private slots:
         QCOMPARE(ResultState(*form_), QString("WWW +"));
     }
 
-    // A fault in the net present value: every box but Edit8 shows its new text.
-    void faultShowsTheFaultBoxAndKeepsTheWindowUsable() {
-        TypeFirstExample();
-        Type(form_->Edit13, "-1200");
-        form_->Button1->click();
+    // A fault late in the Compute (a discount rate of -1200 in the net present value, when
+    // every box but Edit8 has its new text) shows the window as it was when Compute was
+    // pressed, already behind the fault box, and keeps the earlier result printable. Used to
+    // leave example 2's savings beside example 1's value, in the valid colour, with Print on.
+    void aFaultShowsTheWindowAsItWasBeforeTheCompute() {
+        ComputeFirstExample();
+        const std::pair<toolkit::TEdit*, const char*> secondExample[] = {
+            {form_->Edit1, "8.5"}, {form_->Edit2, "6.5"},    {form_->Edit3, "100000"},
+            {form_->Edit4, "950"}, {form_->Edit5, "100000"}, {form_->Edit6, "1500"},
+            {form_->Edit7, "15"},  {form_->Edit13, "-1200"}};
+        for (const auto& [edit, text] : secondExample) {
+            Type(edit, text);
+        }
+        const QStringList before = test_support::WindowState(*form_);
+        QCOMPARE(test_support::PressAndLookBehindTheBox(dialogs_, *form_, form_->Button1), before);
         QCOMPARE(dialogs_.Texts(), QStringList{"Invalid floating point operation."});
         QCOMPARE(dialogs_.Shown().front().kind, toolkit::DialogShown::FaultBox);
+        QCOMPARE(test_support::WindowState(*form_), before);
+        QCOMPARE(form_->Edit8->text(), QString("   8356.56"));
+        QCOMPARE(ResultState(*form_), QString("WWW +"));
+        // The window goes on: the same inputs with a sound discount rate compute example 2.
+        dialogs_.Clear();
+        Type(form_->Edit13, "6.5");
+        form_->Button1->click();
+        QCOMPARE(dialogs_.Texts(), QStringList());
+        QCOMPARE(form_->Edit8->text(), QString("  12055.64"));
+        QCOMPARE(form_->Edit10->text(), QString("  25926.00"));
+    }
+
+    // On a fresh window the result boxes stay red and empty, Print disabled; used to turn the
+    // empty boxes white.
+    void aFaultOnAFreshWindowLeavesItFresh() {
+        TypeFirstExample();
+        Type(form_->Edit13, "-1200");
+        const QStringList before = test_support::WindowState(*form_);
+        form_->Button1->click();
+        QCOMPARE(dialogs_.Texts(), QStringList{"Invalid floating point operation."});
         QCOMPARE(dialogs_.Shown().front().caption, QString("Quorvel"));
-        QCOMPARE(form_->Edit13->text(), QString("  -1200.00"));
-        QCOMPARE(form_->Edit10->text(), QString(" -46167.83"));
+        QCOMPARE(test_support::WindowState(*form_), before);
+        QCOMPARE(ResultState(*form_), QString("RRR -"));
         QCOMPARE(form_->Edit8->text(), QString());
-        QCOMPARE(ResultState(*form_), QString("WWW -"));
+        QCOMPARE(form_->Edit13->text(), QString("-1200"));
         dialogs_.Clear();
         Type(form_->Edit13, "7");
         form_->Button1->click();

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <deque>
+#include <functional>
 
 namespace test_support {
 
@@ -19,6 +20,9 @@ public:
     DialogScript() {
         toolkit::SetDialogHandler([this](const toolkit::DialogShown& shown) {
             shown_.append(shown);
+            if (whenShown_) {
+                whenShown_();
+            }
             if (answers_.empty()) {
                 // Error and fault boxes have only OK; answering it is what any user does.
                 if (shown.buttons == toolkit::mbOK) {
@@ -37,6 +41,9 @@ public:
     DialogScript& operator=(const DialogScript&) = delete;
 
     void Answer(toolkit::TModalResult answer) { answers_.push_back(answer); }
+    // Runs `hook` while each box is open, to see what the windows show behind it, until
+    // Clear().
+    void WhenShown(std::function<void()> hook) { whenShown_ = std::move(hook); }
     const QList<toolkit::DialogShown>& Shown() const { return shown_; }
     QStringList Texts() const {
         QStringList texts;
@@ -46,12 +53,16 @@ public:
         return texts;
     }
     int Unexpected() const { return unexpected_; }
-    void Clear() { shown_.clear(); }
+    void Clear() {
+        shown_.clear();
+        whenShown_ = nullptr;
+    }
 
 private:
     std::deque<toolkit::TModalResult> answers_;
     QList<toolkit::DialogShown> shown_;
     int unexpected_ = 0;
+    std::function<void()> whenShown_;
 };
 
 } // namespace test_support
