@@ -36,6 +36,13 @@ void ComputeFiftyYearLoan() {
     form.Button8Click();
 }
 
+// Half the monthly payment every two weeks clears the 50-year loan early (874 payments); a
+// half payment of exactly the bi-weekly interest keeps it running for every one of the
+// 1 300 payments, and 1 301 lines.
+void KeepBiWeeklyRunning() {
+    App().state.loan.Payment = App().state.loan.Amount * App().state.loan.Rate / 26 / 100 * 2;
+}
+
 void BM_NewMortgageCompute(benchmark::State& state) {
     new_mortgage::TForm1& form = *App().Form1;
     const bool rate = state.range(0) == 1;
@@ -63,9 +70,7 @@ BENCHMARK(BM_AmortizationTableActivate)->Unit(benchmark::kMillisecond);
 
 void BM_BiWeeklyActivate(benchmark::State& state) {
     ComputeFiftyYearLoan();
-    // Half the monthly payment every two weeks clears this loan early; a half payment of
-    // exactly the bi-weekly interest keeps it running for every one of the 1 300 payments.
-    App().state.loan.Payment = App().state.loan.Amount * App().state.loan.Rate / 26 / 100 * 2;
+    KeepBiWeeklyRunning();
     schedules::TForm6& form = *App().Form6;
     for (auto _ : state) {
         form.FormActivate();
@@ -99,8 +104,9 @@ void BM_PayoffCompute(benchmark::State& state) {
 }
 BENCHMARK(BM_PayoffCompute)->Unit(benchmark::kMicrosecond);
 
-// The longest reports: the 50-year amortization table (600 rows, 14 pages) and the bi-weekly
-// table, each printed to a PDF file through the print dialog's confirmation.
+// The longest reports, each printed to a PDF file through the print dialog's confirmation:
+// 0, the 50-year amortization table (600 rows, 12 pages); 1, the bi-weekly table of the same
+// loan (874 rows, 17 pages); 2, the bi-weekly table that never clears (1 301 rows, 25 pages).
 void BM_PrintToPdf(benchmark::State& state) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
@@ -108,23 +114,28 @@ void BM_PrintToPdf(benchmark::State& state) {
         return toolkit::PrintDialogAnswer{true, QString(), pdf};
     });
     ComputeFiftyYearLoan();
-    const bool biWeekly = state.range(0) == 1;
-    if (biWeekly) {
-        App().Form6->FormActivate();
-    } else {
+    const int report = static_cast<int>(state.range(0));
+    if (report == 2) {
+        KeepBiWeeklyRunning();
+    }
+    if (report == 0) {
         App().Form2->FormActivate();
+    } else {
+        App().Form6->FormActivate();
     }
     for (auto _ : state) {
-        if (biWeekly) {
-            App().Form6->Button2Click();
-        } else {
+        if (report == 0) {
             App().Form2->Button2Click();
+        } else {
+            App().Form6->Button2Click();
         }
     }
-    state.SetLabel(biWeekly ? "bi-weekly report" : "50-year amortization report");
+    const char* labels[] = {"50-year amortization report, 600 rows", "bi-weekly report, 874 rows",
+                            "bi-weekly report, 1 301 rows"};
+    state.SetLabel(labels[report]);
     toolkit::SetPrintDialogHandler({});
 }
-BENCHMARK(BM_PrintToPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintToPdf)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -5,12 +5,59 @@
 
 #include "toolkit/platform_error.h"
 
-#include <QFontMetrics>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QTextOption>
+#include <QtMath>
+#include <algorithm>
 
 namespace toolkit {
+
+namespace {
+
+// The PDF writer gives each glyph's move from the one before it in nine significant digits,
+// which holds a position (a multiple of 1/64 device unit) exactly only for a move shorter
+// than 1000 units.
+constexpr qreal kExactMove = 1000;
+
+// `run` without its blank glyphs, which put no ink on the page, placed at `originX`. A blank
+// stays where leaving it out would make the move to the next glyph too long to be exact, so
+// every glyph lands exactly where QPainter::drawText puts it. Empty when nothing is inked.
+QGlyphRun WithoutBlanks(const QGlyphRun& run, quint32 blank, qreal originX) {
+    const QList<quint32> indexes = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    const qsizetype count = std::min(indexes.size(), positions.size());
+    QList<quint32> keptIndexes;
+    QList<QPointF> keptPositions;
+    bool inked = false;
+    qreal last = 0; // each run starts from the device's origin
+    for (qsizetype glyph = 0; glyph < count; ++glyph) {
+        if (indexes[glyph] == blank) {
+            const bool longMove =
+                glyph + 1 < count && qAbs(originX + positions[glyph + 1].x() - last) >= kExactMove;
+            if (!longMove) {
+                continue;
+            }
+        } else {
+            inked = true;
+        }
+        keptIndexes.push_back(indexes[glyph]);
+        keptPositions.push_back(positions[glyph]);
+        last = originX + positions[glyph].x();
+    }
+    if (!inked) {
+        return {};
+    }
+    QGlyphRun kept = run;
+    kept.setGlyphIndexes(keptIndexes);
+    kept.setPositions(keptPositions);
+    return kept;
+}
+
+} // namespace
 
 QFont PrinterFont(const reports::FontDescription& description) {
     QFont font(QString::fromStdString(description.family));
@@ -38,6 +85,56 @@ void QtPageDevice::BeginDocument(const std::string& name) {
     pages_.assign(1, {});
 }
 
+int QtPageDevice::FaceOf(const reports::FontDescription& font) const {
+    for (std::size_t face = 0; face < faces_.size(); ++face) {
+        if (faces_[face].description == font) {
+            return static_cast<int>(face);
+        }
+    }
+    QFont printerFont = PrinterFont(font);
+    const QFontMetrics metrics(printerFont, &device_);
+    faces_.push_back({font, printerFont, metrics.height(), metrics.ascent()});
+    return static_cast<int>(faces_.size() - 1);
+}
+
+const QtPageDevice::Shaped& QtPageDevice::Shape(const reports::FontDescription& font,
+                                                const std::string& text) const {
+    const int face = FaceOf(font);
+    QString string = QString::fromStdString(text);
+    if (face == shaped_.face && string == shaped_.text) {
+        return shaped_;
+    }
+    // One unwrapped line measures exactly as QFontMetrics::horizontalAdvance does, and its
+    // glyphs are the ones QPainter::drawText would paint.
+    QTextLayout layout(string, faces_[static_cast<std::size_t>(face)].font, &device_);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    shaped_.face = face;
+    shaped_.text = std::move(string);
+    shaped_.width = line.isValid() ? qRound(line.horizontalAdvance()) : 0;
+    shaped_.runs.clear();
+    if (!line.isValid()) {
+        return shaped_;
+    }
+    // Positions from the left end of the text on its baseline.
+    const qreal baseline = line.y() + line.ascent();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& position : positions) {
+            position.ry() -= baseline;
+        }
+        QGlyphRun placed = run;
+        placed.setPositions(positions);
+        const QList<quint32> blank = run.rawFont().glyphIndexesForString(QStringLiteral(" "));
+        shaped_.runs.push_back({std::move(placed), blank.isEmpty() ? 0 : blank.front()});
+    }
+    return shaped_;
+}
+
 void QtPageDevice::NewPage() {
     pages_.emplace_back();
 }
@@ -53,10 +150,9 @@ void QtPageDevice::EndDocument() {
             device_.newPage();
         }
         for (const Text& text : pages_[page]) {
-            const QFont font = PrinterFont(text.font);
-            painter.setFont(font);
-            // The device draws at the baseline; the text device places a text by its top.
-            painter.drawText(text.x, text.y + QFontMetrics(font, &device_).ascent(), text.text);
+            for (const QGlyphRun& run : text.glyphs) {
+                painter.drawGlyphRun(QPointF(text.x, text.y), run);
+            }
         }
     }
     painter.end();
@@ -76,18 +172,26 @@ int QtPageDevice::PageHeight() const {
 }
 
 int QtPageDevice::TextWidth(const reports::FontDescription& font, const std::string& text) const {
-    return QFontMetrics(PrinterFont(font), &device_)
-        .horizontalAdvance(QString::fromStdString(text));
+    return Shape(font, text).width;
 }
 
 int QtPageDevice::TextHeight(const reports::FontDescription& font, const std::string&) const {
     // Every text of a font is one character cell high.
-    return QFontMetrics(PrinterFont(font), &device_).height();
+    return faces_[static_cast<std::size_t>(FaceOf(font))].height;
 }
 
 void QtPageDevice::DrawText(const reports::FontDescription& font, int x, int y,
                             const std::string& text) {
-    pages_.back().push_back({font, x, y, QString::fromStdString(text)});
+    const Shaped& shaped = Shape(font, text);
+    // The device draws at the baseline; the text device places a text by its top.
+    Text drawn{x, y + faces_[static_cast<std::size_t>(shaped.face)].ascent, {}};
+    for (const Shaped::Run& run : shaped.runs) {
+        QGlyphRun inked = WithoutBlanks(run.glyphs, run.blank, x);
+        if (!inked.isEmpty()) {
+            drawn.glyphs.push_back(std::move(inked));
+        }
+    }
+    pages_.back().push_back(std::move(drawn));
 }
 
 } // namespace toolkit

@@ -6,9 +6,13 @@
 #include "reports/page_device.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QList>
 #include <QPageLayout>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -27,7 +31,9 @@ QPageLayout PdfPageLayout();
 // The page device over a Qt paged paint device: a QPrinter (a print queue or a PDF file) or a
 // QPdfWriter. Text is measured against the device as the report is written, but the pages are
 // painted onto it only when the document ends, so a report stopped halfway never reaches the
-// printer.
+// printer. Each text is shaped once: the glyphs that measured it are the glyphs painted, at
+// the positions QPainter::drawText would give them, mostly without the blanks, which put no
+// ink on the page and take most of the PDF writer's time in a table.
 class QtPageDevice final : public reports::PageDevice {
 public:
     // `nameDocument` gives the device the document's name (a print queue's job title).
@@ -48,16 +54,42 @@ public:
                   const std::string& text) override;
 
 private:
-    struct Text {
-        reports::FontDescription font;
-        int x;
-        int y;
-        QString text;
+    // A report font resolved against the device once: a report has a handful of fonts and
+    // thousands of texts.
+    struct Face {
+        reports::FontDescription description;
+        QFont font;
+        int height;
+        int ascent;
     };
+    // A text laid out in one face: its advance and its glyphs, placed from the left end of the
+    // text on its baseline, a run for each font they come from.
+    struct Shaped {
+        struct Run {
+            QGlyphRun glyphs;
+            quint32 blank; // the glyph of a blank in the run's font
+        };
+        int face = -1;
+        QString text;
+        int width = 0;
+        std::vector<Run> runs;
+    };
+    struct Text {
+        int x;
+        int y; // the baseline
+        QList<QGlyphRun> glyphs;
+    };
+
+    int FaceOf(const reports::FontDescription& font) const;
+    // The text device measures a text, draws it and measures it again: the last text shaped
+    // is kept for the two that follow.
+    const Shaped& Shape(const reports::FontDescription& font, const std::string& text) const;
 
     QPagedPaintDevice& device_;
     std::function<void(const QString&)> nameDocument_;
     std::vector<std::vector<Text>> pages_;
+    mutable std::vector<Face> faces_;
+    mutable Shaped shaped_;
 };
 
 } // namespace toolkit
