@@ -33,24 +33,32 @@ struct WrittenBox {
 };
 constexpr WrittenBox kWrittenBoxes[] = {
     {"Form1", "Edit5", ""},  {"Form4", "Edit8", ""},  {"Form4", "Edit9", ""},
-    {"Form4", "Edit10", ""}, {"Form4", "Edit11", ""}, {"Form4", "Edit12", "\\$ "},
+    {"Form4", "Edit10", ""}, {"Form4", "Edit11", ""}, {"Form4", "Edit12", "$ "},
     {"Form5", "Edit7", ""},  {"Form6", "Edit1", ""},  {"Form6", "Edit2", ""},
     {"Form6", "Edit3", ""},
 };
 
-// A figure as a box shows it: right-justified in 10 with 2 decimals, at most 20 characters.
+// A figure as a box shows it: right-justified in 10 with 2 decimals, then cut to its first
+// 20 characters. A figure too long for 20 keeps its sign and leading digits and loses its
+// last decimals, its point, or more: 7.2e19 shows as 71999999999988637500. From 10^36 on a
+// figure is written with an exponent, short enough to be kept whole: -1.2345678901234E+37.
 bool IsBoxFigure(const QString& text, const QString& prefix) {
     static const QRegularExpression figure(QStringLiteral("^ *-?[0-9]+\\.[0-9]{2}$"));
+    static const QRegularExpression cut(QStringLiteral("^-?[1-9][0-9]*(\\.[0-9]?)?$"));
+    static const QRegularExpression exponent(
+        QStringLiteral("^-?[1-9]\\.[0-9]+E\\+(3[6-9]|[4-9][0-9]|[1-9][0-9]{2,})$"));
     if (text.isEmpty()) {
         return true;
     }
-    const QRegularExpression withPrefix(QStringLiteral("^") + prefix);
-    const QRegularExpressionMatch match = withPrefix.match(text);
-    if (!match.hasMatch()) {
+    if (!text.startsWith(prefix)) {
         return false;
     }
-    const QString number = text.mid(match.capturedLength());
-    return number.size() >= 10 && number.size() <= 20 && figure.match(number).hasMatch();
+    const QString number = text.mid(prefix.size());
+    if (number.size() >= 10 && number.size() <= 20 &&
+        (figure.match(number).hasMatch() || exponent.match(number).hasMatch())) {
+        return true;
+    }
+    return number.size() == 20 && cut.match(number).hasMatch();
 }
 
 // A schedule line: the row number in 3, then four figures of 11 with 2 decimals, each wider
