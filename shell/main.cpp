@@ -2,12 +2,21 @@
 // SPDX-License-Identifier: MIT
 
 #include "application.h"
+#include "command_line.h"
 #include "main_menu_window.h"
 
 #include <QApplication>
+#include <iostream>
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> status =
+            shell::AnswerBeforeStart(argc, argv, std::cout, std::cerr)) {
+        return *status;
+    }
     QApplication app(argc, argv);
+    if (const std::optional<int> status = shell::RefuseLeftOver(app.arguments(), std::cerr)) {
+        return *status;
+    }
     // Closing a secondary window must not end the run; only the main window's close does.
     QApplication::setQuitOnLastWindowClosed(false);
     shell::InitToolkit();

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
+// The application's command line, run as a user runs it: the built program in a child
+// process, with and without a display.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void answers_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("display"); // whether QT_QPA_PLATFORM names a platform
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out"); // the start of standard output
+        QTest::addColumn<QString>("err"); // all of standard error
+
+        // --help and --version need no display at all.
+        QTest::newRow("help") << QStringList{"--help"} << false << 0
+                              << "Usage: quorvel [--help | --version]"
+                              << "";
+        QTest::newRow("help after a Qt option")
+            << QStringList{"-platform", "offscreen", "--help"} << false << 0 << "Usage: quorvel"
+            << "";
+        QTest::newRow("version") << QStringList{"--version"} << false << 0 << "quorvel 2.6\n"
+                                 << "";
+        QTest::newRow("no display")
+            << QStringList{} << false << 1 << ""
+            << "quorvel: no display to open the windows on (DISPLAY and WAYLAND_DISPLAY are not "
+               "set)\n";
+        // Qt takes its own options; what is left over is refused, before any window.
+        QTest::newRow("unknown option, platform from the command line")
+            << QStringList{"-platform", "offscreen", "--bogus"} << false << 64 << ""
+            << "quorvel: unknown argument '--bogus'. Try 'quorvel --help'.\n";
+        QTest::newRow("stray argument, platform from the environment")
+            << QStringList{"loan.csv"} << true << 64 << ""
+            << "quorvel: unknown argument 'loan.csv'. Try 'quorvel --help'.\n";
+    }
+
+    void answers() {
+        QFETCH(QStringList, args);
+        QFETCH(bool, display);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            environment.remove(QString::fromLatin1(name));
+        }
+        // A desktop session's private runtime folder, which Qt looks for when it starts.
+        QTemporaryDir runtime;
+        environment.insert("XDG_RUNTIME_DIR", runtime.path());
+        if (display) {
+            environment.insert("QT_QPA_PLATFORM", "offscreen");
+        }
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(QUORVEL_APP), args);
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        const QString stdoutText = QString::fromUtf8(program.readAllStandardOutput());
+        QCOMPARE(program.exitCode(), status);
+        QVERIFY2(out.isEmpty() ? stdoutText.isEmpty() : stdoutText.startsWith(out),
+                 qPrintable(stdoutText));
+        QVERIFY(out.isEmpty() || stdoutText.endsWith('\n'));
+        QCOMPARE(QString::fromUtf8(program.readAllStandardError()), err);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "test_command_line.moc"
