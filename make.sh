@@ -41,12 +41,21 @@ test)
         -j "$jobs"
     # Every fuzzer for a short, fixed time.
     scripts/fuzz.sh "${QUORVEL_FUZZ_SECONDS:-15}"
+    # The desktop entry, the metainfo, the manual pages, and lintian on the package.
+    scripts/check-package.sh
     ;;
 package)
     scripts/install-deps.sh
-    configure_and_build "$build_dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
-    (cd "$build_dir" && cpack >/dev/null)
-    cp "$build_dir"/quorvel_*.deb .
+    # Built as Debian builds its own packages: dpkg-buildflags' optimisation and every
+    # hardening feature (stack protector, fortify, relro, bindnow), in a build of its own.
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    configure_and_build "$build_dir-package" -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
+        -DQUORVEL_TESTS=OFF -DQUORVEL_BENCH=OFF \
+        "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+        "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)"
+    rm -f "$build_dir-package"/quorvel_*.deb
+    (cd "$build_dir-package" && cpack >/dev/null)
+    cp "$build_dir-package"/quorvel_*.deb .
     ls quorvel_*.deb
     ;;
 fuzz)

@@ -12,7 +12,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   fonts-liberation2 fontconfig
   poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf
-  xvfb xauth xdotool reuse
+  xvfb xauth xdotool reuse lintian mandoc appstream desktop-file-utils
   libcups2-dev locales
 )
 

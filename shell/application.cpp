@@ -29,7 +29,7 @@ void InitToolkit() {
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
     QApplication::setApplicationVersion(QStringLiteral("2.6"));
-    QApplication::setDesktopFileName(QStringLiteral("quorvel"));
+    QApplication::setDesktopFileName(QStringLiteral("example.quorvel.Quorvel"));
     toolkit::InstallFontSubstitutions();
 }
 

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quorvel Software
+# SPDX-License-Identifier: MIT
+# Checks what a distribution checks: the desktop entry, the AppStream metainfo and the manual
+# pages, then builds the Debian package and runs lintian on it. Any error or warning fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# Runs a check and shows what it said only when it failed.
+check() {
+    local said
+    said=$("$@" 2>&1) || { printf '%s\n' "$said" >&2; echo "failed: $*" >&2; return 1; }
+}
+
+# desktop-file-validate and mandoc speak only of problems: anything they say fails.
+silent() {
+    local said
+    said=$("$@" 2>&1) && [[ -z "$said" ]] ||
+        { printf '%s\n' "$said" >&2; echo "failed: $*" >&2; return 1; }
+}
+
+silent desktop-file-validate packaging/*.desktop
+# No network here: the homepage and the screenshots' addresses are not fetched.
+check appstreamcli validate --explain --no-net packaging/*.metainfo.xml
+silent mandoc -T lint packaging/*.1
+
+./make.sh package >/dev/null
+check lintian --fail-on error,warning quorvel_*.deb
+echo "desktop entry, metainfo, manual pages and package: clean"
