@@ -22,16 +22,16 @@ configure_and_build() { # DIR [CMAKE ARGS...]
 
 case "${1:-}" in
 run)
-    scripts/install-deps.sh
-    configure_and_build "$build_dir"
+    scripts/install-deps.sh build
+    configure_and_build "$build_dir" -DQUORVEL_TESTS=OFF -DQUORVEL_BENCH=OFF
     exec "$build_dir/shell/quorvel"
     ;;
 test)
-    scripts/install-deps.sh
+    scripts/install-deps.sh test
     scripts/check-format.sh
     scripts/check-includes.py
-    reuse lint >/dev/null || { reuse lint; exit 1; }
-    configure_and_build "$build_dir"
+    scripts/check-reuse.sh
+    configure_and_build "$build_dir" -DQUORVEL_TESTS=ON -DQUORVEL_BENCH=ON
     scripts/with-test-services.sh ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
     # The same suite again with AddressSanitizer and UndefinedBehaviorSanitizer.
     configure_and_build "$build_dir-asan" -DQUORVEL_SANITIZE=ON -DQUORVEL_BENCH=OFF \
@@ -45,7 +45,7 @@ test)
     scripts/check-package.sh
     ;;
 package)
-    scripts/install-deps.sh
+    scripts/install-deps.sh build
     # Built as Debian builds its own packages: dpkg-buildflags' optimisation and every
     # hardening feature (stack protector, fortify, relro, bindnow), in a build of its own.
     export DEB_BUILD_MAINT_OPTIONS=hardening=+all
@@ -59,7 +59,7 @@ package)
     ls quorvel_*.deb
     ;;
 fuzz)
-    scripts/install-deps.sh
+    scripts/install-deps.sh test
     scripts/fuzz.sh "${2:-60}"
     ;;
 *)

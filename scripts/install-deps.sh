@@ -1,20 +1,34 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Quorvel Software
 # SPDX-License-Identifier: MIT
-# Installs the Debian packages that building, running and testing Quorvel need.
+# Installs the Debian packages Quorvel needs: `build` (the default) what building, running
+# and packaging need; `test` those and the test tools besides.
 # Idempotent: packages already present are not fetched again.
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libqt6svg6 libgl-dev dpkg-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev clang-format
+build_packages=(
+  build-essential cmake ninja-build pkg-config dpkg-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland qt6-svg-dev libqt6svg6 libgl-dev
   fonts-liberation2 fontconfig
+)
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev clang-format python3
   poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf
-  xvfb xauth xdotool reuse lintian mandoc appstream desktop-file-utils
+  xvfb xauth xdotool
+  reuse lintian mandoc appstream desktop-file-utils
   libcups2-dev locales
 )
+
+set=${1:-build}
+case "$set" in
+build) packages=("${build_packages[@]}") ;;
+test) packages=("${build_packages[@]}" "${test_packages[@]}") ;;
+*)
+  echo "usage: scripts/install-deps.sh [build | test]" >&2
+  exit 64
+  ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -30,10 +44,11 @@ fi
 if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends \
+    "${missing[@]}"
 fi
 
 # The German locale that the tests of locale-free number texts run under.
-if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+if [ "$set" = test ] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
   "${sudo_cmd[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi
