@@ -5,10 +5,11 @@
 // given as the texts a user would type.
 #include "commands.h"
 #include "core/fault.h"
-#include "core/text_to_number.h"
+#include "extra_payments_command.h"
 #include "json.h"
 #include "options.h"
 #include "report_option.h"
+#include "schedule_loan.h"
 #include "schedules/amortization_report.h"
 #include "schedules/amortization_table.h"
 #include "schedules/biweekly_report.h"
@@ -22,9 +23,6 @@
 namespace cli {
 
 namespace {
-
-// The loan's four figures as options, in the order they are converted and stored.
-constexpr std::array<const char*, 4> kLoanOptions = {"amount", "rate", "payment", "life"};
 
 // What a build left: the lines and boxes as the window would hold them, the figures, and the
 // fault that stopped it, if any.
@@ -48,22 +46,6 @@ struct ScheduleRun : schedules::BiWeeklyView {
     schedules::BiWeeklyGlobals biWeekly;
     std::optional<std::string> fault;
 };
-
-// Stores the four texts into the loan as a box's text is stored. Returns the refusal of the
-// first text that is not a number; a number beyond the stored range is the overflow fault.
-std::optional<std::string> StoreLoan(const Options& options, core::Loan& loan) {
-    core::Real48* const targets[] = {&loan.Amount, &loan.Rate, &loan.Payment, &loan.Life};
-    for (std::size_t i = 0; i < kLoanOptions.size(); ++i) {
-        const std::string text = *options.value(kLoanOptions[i]);
-        const core::Conversion conversion = core::TextToNumber(text);
-        if (conversion.code != 0) {
-            return std::string("--") + kLoanOptions[i] + ": \"" + text +
-                   "\" is not a number (position " + std::to_string(conversion.code) + ")";
-        }
-        *targets[i] = conversion.value;
-    }
-    return std::nullopt;
-}
 
 std::string ScheduleJson(const ScheduleRun& run, bool biWeekly) {
     JsonObject json;
@@ -112,11 +94,7 @@ void PrintLines(const ScheduleRun& run, bool biWeekly) {
 
 int RunSchedule(const std::string& command, const std::vector<std::string>& args, bool biWeekly) {
     const Options options(args, {"amount", "rate", "payment", "life", "report"}, {"json", "csv"});
-    for (const char* name : kLoanOptions) {
-        if (!options.value(name)) {
-            throw UsageError(command + " needs --amount, --rate, --payment and --life");
-        }
-    }
+    RequireLoanOptions(command, options);
     if (options.flag("json") && options.flag("csv")) {
         throw UsageError("--json and --csv cannot go together");
     }
@@ -184,6 +162,9 @@ const char* ScheduleUsage() {
 }
 
 int RunAmortize(const std::vector<std::string>& args) {
+    if (HasExtraPaymentOptions(args)) {
+        return RunAmortizeWithExtras(args);
+    }
     return RunSchedule("amortize", args, false);
 }
 

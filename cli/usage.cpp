@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "commands.h"
+#include "extra_payments_command.h"
 
 #include <string>
 
@@ -20,7 +21,7 @@ message of the windows applies (leading blanks are skipped; nothing may follow t
 
 Commands:
 )") + SolveUsage() + ScheduleUsage() +
-                                    AnalysisUsage() +
+                                    ExtraPaymentsUsage() + AnalysisUsage() +
                                     R"(
   --help       show this text
   --version    show the version

@@ -105,6 +105,10 @@ std::string YearsAndMonths(int months) {
     return rest == 0 ? Plural(years, "year") : Plural(years, "year") + ' ' + Plural(rest, "month");
 }
 
+std::string PayOffPeriod(const ScheduleTotals& totals) {
+    return totals.paidOff ? YearsAndMonths(totals.months) : std::string("not paid off");
+}
+
 std::string ExtraPaymentCsv(const std::vector<ExtraPaymentRow>& rows) {
     std::string csv = "Month,Beginning Balance,Principal,Extra,Interest,Ending Balance\n";
     for (const ExtraPaymentRow& row : rows) {

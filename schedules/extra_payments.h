@@ -88,6 +88,10 @@ ExtraPaymentSummary BuildExtraPaymentSummary(const core::Loan& loan, const Extra
 // A count of months as years and months: "22 years 11 months", "1 year", "5 months", "0 months".
 std::string YearsAndMonths(int months);
 
+// How long a schedule runs, for its months to pay off: "22 years 11 months", or "not paid off"
+// when its last month leaves a balance.
+std::string PayOffPeriod(const ScheduleTotals& totals);
+
 // The schedule as comma-separated values, as the table's export with an Extra column after
 // Principal.
 std::string ExtraPaymentCsv(const std::vector<ExtraPaymentRow>& rows);

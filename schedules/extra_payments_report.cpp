@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
+#include "extra_payments_report.h"
+
+#include "core/number_to_text.h"
+#include "reports/new_mortgage_report.h"
+#include "reports/report_fonts.h"
+#include "reports/report_frame.h"
+
+#include <string_view>
+
+namespace schedules {
+
+namespace {
+
+using reports::Blanks;
+using reports::Figure;
+
+// A label of the summary, 51 characters as every label of the loan summary, so that a
+// width-12 figure behind it ends in the 63rd character: 18 blanks, the text, then "$" at the
+// end for an amount.
+std::string Label(std::string_view text, bool dollars) {
+    std::string label = Blanks(18) + std::string(text);
+    label.resize(50, ' ');
+    return label + (dollars ? '$' : ' ');
+}
+
+std::string Count(int value) {
+    return core::NumberToText(value, 12, 0);
+}
+
+class Rows : public ExtraPaymentSink {
+public:
+    void Clear() override { rows.clear(); }
+    void Append(const ExtraPaymentRow& row) override { rows.push_back(row); }
+    std::vector<ExtraPaymentRow> rows;
+};
+
+} // namespace
+
+void WriteExtraPaymentsReport(reports::ReportWriter& out, const core::Loan& loan,
+                              const ExtraPaymentPlan& plan, ExtraPaymentGlobals& globals) {
+    // The figures come before the rows, so the whole schedule is computed first.
+    Rows list;
+    const ExtraPaymentSummary summary = BuildExtraPaymentSummary(loan, plan, globals, list);
+
+    const reports::ReportFonts& fonts = reports::AmortizationFonts();
+    reports::WriteLoanSummary(out, fonts, loan);
+    out.SetFont(fonts.fixed.font);
+    out.WriteLine();
+    out.WriteLine();
+    out.WriteLine({Label("Monthly Extra", true), Figure(plan.MonthlyExtra, 12)});
+    out.WriteLine();
+    // The month goes into the label, so that no line runs past the 80 characters of a page.
+    const std::string yearly = plan.YearlyMonth >= 1
+                                   ? "Yearly Extra in Month " + std::to_string(plan.YearlyMonth)
+                                   : std::string("Yearly Extra");
+    out.WriteLine({Label(yearly, true), Figure(plan.YearlyExtra, 12)});
+    for (const ExtraPaymentPlan::OneTime& payment : plan.OneTimePayments) {
+        out.WriteLine();
+        out.WriteLine({Label("One-Time Payment in Month " + std::to_string(payment.month), true),
+                       Figure(payment.Amount, 12)});
+    }
+    out.WriteLine();
+    out.WriteLine();
+    out.WriteLine({Label("Months to Pay Off", false), Count(summary.withExtras.months)});
+    out.WriteLine({Label("Time to Pay Off", false), " ", PayOffPeriod(summary.withExtras)});
+    out.WriteLine();
+    out.WriteLine({Label("Months Saved", false), Count(summary.monthsSaved)});
+    out.WriteLine();
+    out.WriteLine(
+        {Label("Total Interest Paid", true), Figure(summary.withExtras.TotalInterest, 12)});
+    out.WriteLine();
+    out.WriteLine({Label("Interest Saved", true), Figure(summary.InterestSaved, 12)});
+    out.WriteLine();
+    out.WriteLine({Label("Total of Extras", true), Figure(summary.withExtras.TotalExtra, 12)});
+    for (int line = 0; line < 4; ++line) {
+        out.WriteLine();
+    }
+    out.WriteLine({"               Beginning   Principal       Extra    Interest      Ending"});
+    out.WriteLine({"       Month     Balance     Payment     Payment     Payment     Balance"});
+    out.WriteLine();
+    // 9 blanks, the month in 3, five figures in 12: 72 characters, the widest that a Letter or
+    // A4 page takes in the fixed font.
+    for (const ExtraPaymentRow& row : list.rows) {
+        out.WriteLine({Blanks(9), core::NumberToText(row.number, 3, 0), Figure(row.Balance, 12),
+                       Figure(row.PrincipalPaid, 12), Figure(row.Extra, 12),
+                       Figure(row.InterestPaid, 12), Figure(row.EndBalance, 12)});
+    }
+}
+
+} // namespace schedules
