@@ -10,6 +10,7 @@
 #include "payoff/payoff_analysis.h"
 #include "payoff/payoff_boxes.h"
 #include "payoff/payoff_report.h"
+#include "refinance/break_even.h"
 #include "refinance/refinance_analysis.h"
 #include "refinance/refinance_boxes.h"
 #include "refinance/refinance_report.h"
@@ -81,7 +82,13 @@ std::string Cell(const std::string& prefix, const std::string& box, const std::s
     return Padded(prefix + box + suffix, 14);
 }
 
-void PrintRefinanceSummary(const refinance::RefinanceBoxes& boxes) {
+// A break-even month as a count, or "none" when it is never reached.
+std::string MonthText(const std::optional<int>& month) {
+    return month ? std::to_string(*month) : "none";
+}
+
+void PrintRefinanceSummary(const refinance::RefinanceBoxes& boxes,
+                           const refinance::BreakEven& breakEven) {
     const auto box = [&](int n) { return boxes.texts.at(n - 1); };
     const std::string blank = Cell("", std::string(10, ' '), "");
     struct Row {
@@ -108,11 +115,19 @@ void PrintRefinanceSummary(const refinance::RefinanceBoxes& boxes) {
         line.erase(line.find_last_not_of(' ') + 1);
         std::cout << line << "\n";
     }
+    std::cout << Padded("Break-Even Month", 40) << "simple " << MonthText(breakEven.simpleMonth)
+              << ", discounted " << MonthText(breakEven.discountedMonth) << "\n";
 }
 
+std::string JsonMonth(const std::optional<int>& month) {
+    return month ? std::to_string(*month) : "null";
+}
+
+// `breakEven` is that of a completed Compute, and absent otherwise.
 std::string RefinanceJson(const Ending& ending, const refinance::RefinanceBoxes& boxes,
                           const core::Loan& loan, const core::WorkCells& cells,
-                          const refinance::RefinanceFigures& f) {
+                          const refinance::RefinanceFigures& f,
+                          const std::optional<refinance::BreakEven>& breakEven) {
     JsonObject json = JsonStart(ending, boxes.message, cells.ErrorCode);
     JsonObject shown;
     for (int n = 1; n <= 13; ++n) {
@@ -136,6 +151,12 @@ std::string RefinanceJson(const Ending& ending, const refinance::RefinanceBoxes&
                            .value("TotalSavings", f.TotalSavings)
                            .value("NetPresentValue", f.NetPresentValue)
                            .str());
+    if (breakEven) {
+        json.raw("breakEven", JsonObject()
+                                  .raw("simpleMonth", JsonMonth(breakEven->simpleMonth))
+                                  .raw("discountedMonth", JsonMonth(breakEven->discountedMonth))
+                                  .str());
+    }
     return json.str();
 }
 
@@ -208,13 +229,18 @@ int RunRefinance(const std::vector<std::string>& args) {
         return refinance::ComputeRefinance(boxes, loan, cells, figures) ==
                refinance::RefinanceResult::Computed;
     });
+    // The months of the net present value just computed, which therefore cannot fault.
+    std::optional<refinance::BreakEven> breakEven;
+    if (ExitStatus(ending) == kExitOk) {
+        breakEven = refinance::BreakEvenOf(loan, figures);
+    }
     return FinishWithReport(
         options.value("report"), ExitStatus(ending) == kExitOk, ExitStatus(ending),
         [&] {
             if (options.flag("json")) {
-                std::cout << RefinanceJson(ending, boxes, loan, cells, figures) << "\n";
+                std::cout << RefinanceJson(ending, boxes, loan, cells, figures, breakEven) << "\n";
             } else if (!ReportFailure(ending, boxes.message)) {
-                PrintRefinanceSummary(boxes);
+                PrintRefinanceSummary(boxes, *breakEven);
             }
         },
         [&](reports::ReportWriter& out) { refinance::WriteRefinanceReport(out, loan, figures); });

@@ -9,6 +9,7 @@
 #include "toolkit/message_dlg.h"
 #include "toolkit/print_report.h"
 #include "toolkit/printer.h"
+#include "toolkit/save_report_pdf.h"
 #include "toolkit/shown_state.h"
 
 namespace new_mortgage {
@@ -145,6 +146,7 @@ TForm1::TForm1(core::Loan& loan, core::WorkCells& cells, core::RateSearchCells& 
     connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    SaveReportAction = toolkit::AddSaveReportAction(this, Button6, [this] { SaveReportPdf(); });
     connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
@@ -255,9 +257,18 @@ void TForm1::Button1Click() {
 
 void TForm1::Button6Click() {
     toolkit::guarded([this] {
-        toolkit::PrintReport(
-            this, PrintDialog1, toolkit::ApplicationPrinter(),
-            [this](reports::ReportWriter& out) { reports::WriteNewMortgageReport(out, loan_); });
+        toolkit::PrintReport(this, PrintDialog1, toolkit::ApplicationPrinter(), Report());
+    });
+}
+
+reports::ReportBody TForm1::Report() {
+    return [this](reports::ReportWriter& out) { reports::WriteNewMortgageReport(out, loan_); };
+}
+
+void TForm1::SaveReportPdf() {
+    toolkit::guarded([this] {
+        toolkit::SaveReportAsPdf(this, QStringLiteral("new-mortgage-report.pdf"),
+                                 toolkit::ApplicationPrinter(), Report());
     });
 }
 

@@ -5,13 +5,17 @@
 
 #include "core/loan.h"
 #include "core/new_mortgage_solver.h"
+#include "reports/report_writer.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/print_dialog.h"
 
+class QAction;
+
 namespace new_mortgage {
 
 // "Computing a New Mortgage": choose the quantity to find, type the other three, Compute.
+// Its context menu (and Ctrl+Shift+S) saves the report as a PDF while Print is enabled.
 class TForm1 : public toolkit::TForm {
     Q_OBJECT
 public:
@@ -34,6 +38,8 @@ public:
     void Button1Click();
     void Button6Click();
     void Button7Click();
+    // "Save Report as PDF...": the report Print prints, to a PDF file.
+    void SaveReportPdf();
 
     toolkit::TEdit* Edit1;
     toolkit::TEdit* Edit2;
@@ -55,11 +61,13 @@ public:
     toolkit::TLabel* Label15;
     toolkit::TLabel* Label16;
     toolkit::TPrintDialog PrintDialog1;
+    QAction* SaveReportAction;
 
     toolkit::TEdit* Box(int n) const;
 
 private:
     void SelectQuantity(int n);
+    reports::ReportBody Report();
 
     core::Loan& loan_;
     core::WorkCells& cells_;

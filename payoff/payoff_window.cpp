@@ -10,6 +10,7 @@
 #include "toolkit/message_dlg.h"
 #include "toolkit/print_report.h"
 #include "toolkit/printer.h"
+#include "toolkit/save_report_pdf.h"
 #include "toolkit/shown_state.h"
 
 namespace payoff {
@@ -105,6 +106,7 @@ TForm5::TForm5(core::Loan& loan, core::WorkCells& cells, PayoffFigures& figures,
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    SaveReportAction = toolkit::AddSaveReportAction(this, Button2, [this] { SaveReportPdf(); });
 
     Label21 = toolkit::FontLabel(this, "Label21", {-10, 0}, DesignFont("Courier New", 16));
     Label22 =
@@ -147,10 +149,18 @@ void TForm5::Button1Click() {
 
 void TForm5::Button2Click() {
     toolkit::guarded([this] {
-        toolkit::PrintReport(this, PrintDialog1, toolkit::ApplicationPrinter(),
-                             [this](reports::ReportWriter& out) {
-                                 payoff::WritePayoffReport(out, loan_, figures_);
-                             });
+        toolkit::PrintReport(this, PrintDialog1, toolkit::ApplicationPrinter(), Report());
+    });
+}
+
+reports::ReportBody TForm5::Report() {
+    return [this](reports::ReportWriter& out) { payoff::WritePayoffReport(out, loan_, figures_); };
+}
+
+void TForm5::SaveReportPdf() {
+    toolkit::guarded([this] {
+        toolkit::SaveReportAsPdf(this, QStringLiteral("payoff-report.pdf"),
+                                 toolkit::ApplicationPrinter(), Report());
     });
 }
 

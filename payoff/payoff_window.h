@@ -5,14 +5,18 @@
 
 #include "core/loan.h"
 #include "payoff_figures.h"
+#include "reports/report_writer.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/print_dialog.h"
 
+class QAction;
+
 namespace payoff {
 
 // "Paying Off an Existing Mortgage": the breakeven pre-tax rate above which paying the
-// mortgage off early does not pay.
+// mortgage off early does not pay. Its context menu (and Ctrl+Shift+S) saves the report as a
+// PDF while Print is enabled.
 class TForm5 : public toolkit::TForm {
     Q_OBJECT
 public:
@@ -22,6 +26,8 @@ public:
     void Button3Click();
     void Button1Click();
     void Button2Click();
+    // "Save Report as PDF...": the report Print prints, to a PDF file.
+    void SaveReportPdf();
 
     // Edit3, Edit5, Edit6 or Edit7 by number.
     toolkit::TEdit* Box(int n) const;
@@ -40,8 +46,11 @@ public:
     toolkit::TLabel* Label25;
     toolkit::TLabel* Label24;
     toolkit::TPrintDialog PrintDialog1;
+    QAction* SaveReportAction;
 
 private:
+    reports::ReportBody Report();
+
     core::Loan& loan_;
     core::WorkCells& cells_;
     PayoffFigures& figures_;

@@ -3,6 +3,7 @@
 
 #include "refinance_analysis.h"
 
+#include "break_even.h"
 #include "core/arithmetic.h"
 #include "core/fault.h"
 #include "core/figures_guard.h"
@@ -110,24 +111,11 @@ void RemainingLifeOf(core::Loan& loan) {
 }
 
 // The monthly differences discounted to the end of each month, less the outlay paid at the
-// start. The sum is stored, and so rounded, every month.
+// start. The sum is stored, and so rounded, every month; a fault leaves the months done.
 void NetPresentValueOf(const core::Loan& loan, RefinanceFigures& f) {
     f.NetPresentValue = 0;
-    const std::int32_t mc = core::Trunc(loan.Life * 12);
-    const std::int32_t mp = core::Trunc(f.ProposedLife * 12);
-    const std::int16_t n = core::ToInt16(loan.Life > f.ProposedLife ? mc : mp);
-    Extended cashFlow = f.MonthlySavings;
-    for (int k = 1; k <= n; ++k) {
-        // n is the longer life, so at most one of the two tails applies.
-        if (k > mc) {
-            cashFlow = -f.ProposedPayment;
-        }
-        if (k > mp) {
-            cashFlow = loan.Payment;
-        }
-        const Real48 factor = core::Power(Real48(1 + f.DiscountRate / 12 / 100), Extended(k));
-        f.NetPresentValue = f.NetPresentValue + core::Div(cashFlow, factor);
-    }
+    ForEachNpvMonth(loan, f,
+                    [&f](const NpvMonth& month) { f.NetPresentValue = month.discountedSum; });
     f.NetPresentValue = f.NetPresentValue - f.CashOutlay;
 }
 

@@ -3,6 +3,7 @@
 
 #include "refinance_window.h"
 
+#include "break_even_chart.h"
 #include "refinance_analysis.h"
 #include "refinance_report.h"
 #include "toolkit/fonts.h"
@@ -10,7 +11,10 @@
 #include "toolkit/message_dlg.h"
 #include "toolkit/print_report.h"
 #include "toolkit/printer.h"
+#include "toolkit/save_report_pdf.h"
 #include "toolkit/shown_state.h"
+
+#include <QAction>
 
 namespace refinance {
 
@@ -141,6 +145,14 @@ TForm4::TForm4(core::Loan& loan, core::WorkCells& cells, RefinanceFigures& figur
     Label25 = toolkit::FontLabel(this, "Label25", {-10, 0},
                                  DesignFont("Times New Roman", 13, false, true));
 
+    // The window's context menu; both entries need the figures of a completed Compute.
+    BreakEvenAction = new QAction(QStringLiteral("Break-Even..."), this);
+    BreakEvenAction->setObjectName(QStringLiteral("BreakEven"));
+    connect(BreakEvenAction, &QAction::triggered, this, [this] { ShowBreakEven(); });
+    toolkit::FollowEnabled(BreakEvenAction, Button3);
+    addAction(BreakEvenAction);
+    SaveReportAction = toolkit::AddSaveReportAction(this, Button3, [this] { SaveReportPdf(); });
+
     // The disabled boxes are skipped, so Tab goes from Edit7 to Compute and reaches Edit13
     // last.
     toolkit::SetTabOrder({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Button1, Edit8, Edit9,
@@ -159,6 +171,11 @@ void TForm4::Button1Click() {
         FormView view(*this, &shown);
         if (ComputeRefinance(view, loan_, cells_, figures_) == RefinanceResult::Computed) {
             shown.Keep();
+            // The months of the net present value just computed, which cannot fault now.
+            breakEven_ = BreakEvenOf(loan_, figures_);
+            if (chart_ && chart_->isVisible()) {
+                chart_->SetBreakEven(breakEven_, figures_.DiscountRate);
+            }
         }
     });
 }
@@ -180,13 +197,33 @@ void TForm4::Button2Click() {
     });
 }
 
+reports::ReportBody TForm4::Report() {
+    return [this](reports::ReportWriter& out) {
+        refinance::WriteRefinanceReport(out, loan_, figures_);
+    };
+}
+
 void TForm4::Button3Click() {
     toolkit::guarded([this] {
-        toolkit::PrintReport(this, PrintDialog1, toolkit::ApplicationPrinter(),
-                             [this](reports::ReportWriter& out) {
-                                 refinance::WriteRefinanceReport(out, loan_, figures_);
-                             });
+        toolkit::PrintReport(this, PrintDialog1, toolkit::ApplicationPrinter(), Report());
     });
+}
+
+void TForm4::SaveReportPdf() {
+    toolkit::guarded([this] {
+        toolkit::SaveReportAsPdf(this, QStringLiteral("refinance-report.pdf"),
+                                 toolkit::ApplicationPrinter(), Report());
+    });
+}
+
+void TForm4::ShowBreakEven() {
+    if (!chart_) {
+        chart_ = new BreakEvenChart(this);
+    }
+    chart_->SetBreakEven(breakEven_, figures_.DiscountRate);
+    chart_->show();
+    chart_->raise();
+    chart_->activateWindow();
 }
 
 } // namespace refinance

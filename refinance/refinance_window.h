@@ -3,16 +3,23 @@
 
 #pragma once
 
+#include "break_even.h"
 #include "core/loan.h"
 #include "refinance_figures.h"
+#include "reports/report_writer.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/print_dialog.h"
 
+class QAction;
+
 namespace refinance {
 
+class BreakEvenChart;
+
 // "Refinance an Existing Mortgage": the current loan against a proposed one, with the net
-// present value of refinancing and the savings in monthly and total payments.
+// present value of refinancing and the savings in monthly and total payments. Its context
+// menu shows when the refinance pays for itself and saves the report as a PDF.
 class TForm4 : public toolkit::TForm {
     Q_OBJECT
 public:
@@ -23,6 +30,11 @@ public:
     void Button2Click();
     void Button3Click();
     void Edit2Change();
+    // "Break-Even...": the chart of the last completed Compute's break-even months.
+    void ShowBreakEven();
+    // "Save Report as PDF...": the report Print prints, to a PDF file.
+    void SaveReportPdf();
+    BreakEvenChart* Chart() const { return chart_; }
 
     // Edit1 .. Edit13 by number.
     toolkit::TEdit* Box(int n) const;
@@ -50,11 +62,18 @@ public:
     toolkit::TLabel* Label24;
     toolkit::TLabel* Label25;
     toolkit::TPrintDialog PrintDialog1;
+    QAction* BreakEvenAction; // enabled once a Compute has completed, as Print is
+    QAction* SaveReportAction;
 
 private:
+    reports::ReportBody Report();
+
     core::Loan& loan_;
     core::WorkCells& cells_;
     RefinanceFigures& figures_;
+    // The break-even of the last completed Compute, whatever another window has stored since.
+    BreakEven breakEven_;
+    BreakEvenChart* chart_ = nullptr;
 };
 
 } // namespace refinance

@@ -19,7 +19,7 @@ TForm2::TForm2(const core::Loan& loan, ScheduleGlobals& schedule, QWidget* paren
                      {"Amortization Table", 54, 278,
                       "Exit Amortization Table - Return to New Mortgage Screen",
                       "Print Mortgage Information and Amortization Table", "Month", 12,
-                      "amortization-table.csv"},
+                      "amortization-table.csv", "amortization-report.pdf"},
                      parent),
       loan_(loan), schedule_(schedule) {
     SetCaption(QStringLiteral("Amortization Table"));
@@ -51,11 +51,14 @@ void TForm2::FormActivate() {
 
 void TForm2::Button2Click() {
     toolkit::guarded([this] {
-        toolkit::PrintReport(this, PrintDialog1, toolkit::ApplicationPrinter(),
-                             [this](reports::ReportWriter& out) {
-                                 schedules::WriteAmortizationReport(out, loan_, schedule_);
-                             });
+        toolkit::PrintReport(this, PrintDialog1, toolkit::ApplicationPrinter(), Report());
     });
+}
+
+reports::ReportBody TForm2::Report() {
+    return [this](reports::ReportWriter& out) {
+        schedules::WriteAmortizationReport(out, loan_, schedule_);
+    };
 }
 
 } // namespace schedules

@@ -25,6 +25,9 @@ public:
     toolkit::TLabel* Label12; // note font
     toolkit::TLabel* Label13; // small italic font
 
+protected:
+    reports::ReportBody Report() override;
+
 private:
     const core::Loan& loan_;
     ScheduleGlobals& schedule_;

@@ -4,6 +4,7 @@
 #include "balance_chart.h"
 
 #include "core/number_to_text.h"
+#include "toolkit/chart_axis.h"
 #include "toolkit/guarded.h"
 #include "toolkit/platform_error.h"
 #include "toolkit/printer.h"
@@ -27,46 +28,8 @@ const QColor kBalanceColour(31, 84, 160);
 const QColor kPrincipalColour(70, 150, 90);
 const QColor kInterestColour(214, 120, 50);
 
-// An axis from `low` to `high` in steps of 1, 2 or 5 times a power of ten, at most `most`
-// steps, always holding 0.
-struct Axis {
-    double low = 0;
-    double high = 1;
-    double step = 1;
-
-    static Axis Spanning(double least, double most, int steps) {
-        Axis axis;
-        least = std::min(least, 0.0);
-        most = std::max(most, 0.0);
-        const double range = most - least;
-        if (range <= 0) {
-            return axis;
-        }
-        const double factors[] = {2, 2.5, 2};
-        double step = 0.01;
-        for (int i = 0; range / step > steps; ++i) {
-            step *= factors[i % 3];
-        }
-        axis.step = step;
-        axis.low = 0;
-        while (axis.low > least) {
-            axis.low -= step;
-        }
-        axis.high = 0;
-        while (axis.high < most) {
-            axis.high += step;
-        }
-        return axis;
-    }
-    double Fraction(double v) const { return (v - low) / (high - low); }
-};
-
-QString Dollars(double value) {
-    if (std::abs(value) >= 1e9) {
-        return QStringLiteral("$") + QString::number(value, 'g', 3);
-    }
-    return QStringLiteral("$") + QLocale(QLocale::English).toString(value, 'f', 0);
-}
+using Axis = toolkit::ChartAxis;
+using toolkit::Dollars;
 
 QString Years(double value) {
     return QString::number(value, 'g', 4);

@@ -40,11 +40,11 @@ private:
 
 TForm6::TForm6(const core::Loan& loan, ScheduleGlobals& schedule, BiWeeklyGlobals& biWeekly,
                core::WorkCells& cells, QWidget* parent)
-    : ScheduleWindow("Form6",
-                     {"Bi-Weekly Table", 150, 366,
-                      "Exit Bi-Weekly Table - Return to New Mortgage Screen",
-                      "Print Bi-Weekly Table", "Payment", 26, "bi-weekly-table.csv"},
-                     parent),
+    : ScheduleWindow(
+          "Form6",
+          {"Bi-Weekly Table", 150, 366, "Exit Bi-Weekly Table - Return to New Mortgage Screen",
+           "Print Bi-Weekly Table", "Payment", 26, "bi-weekly-table.csv", "bi-weekly-report.pdf"},
+          parent),
       loan_(loan), schedule_(schedule), biWeekly_(biWeekly), cells_(cells) {
     SetCaption(QStringLiteral("Bi-Weekly Payment Results"));
     SetClientSize(449, 415);
@@ -119,11 +119,14 @@ void TForm6::FormActivate() {
 
 void TForm6::Button2Click() {
     toolkit::guarded([this] {
-        toolkit::PrintReport(this, PrintDialog1, toolkit::ApplicationPrinter(),
-                             [this](reports::ReportWriter& out) {
-                                 schedules::WriteBiWeeklyReport(out, loan_, biWeekly_, schedule_);
-                             });
+        toolkit::PrintReport(this, PrintDialog1, toolkit::ApplicationPrinter(), Report());
     });
+}
+
+reports::ReportBody TForm6::Report() {
+    return [this](reports::ReportWriter& out) {
+        schedules::WriteBiWeeklyReport(out, loan_, biWeekly_, schedule_);
+    };
 }
 
 } // namespace schedules

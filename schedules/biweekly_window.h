@@ -32,6 +32,9 @@ public:
     toolkit::TLabel* Label15; // note font
     toolkit::TLabel* Label16; // small italic font
 
+protected:
+    reports::ReportBody Report() override;
+
 private:
     const core::Loan& loan_;
     ScheduleGlobals& schedule_;

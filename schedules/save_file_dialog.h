@@ -3,19 +3,20 @@
 
 #pragma once
 
+#include "toolkit/save_file_dialog.h"
+
 #include <QString>
-#include <functional>
 
 class QWidget;
 
 namespace schedules {
 
-// The platform's save-file dialog, asking where to write `suggested` (a file name); returns
+// The save-file dialog of Export CSV, asking where to write `suggested` (a file name); returns
 // the path chosen, or an empty text when the user cancelled.
 QString AskSaveFileName(QWidget* parent, const QString& suggested);
 
-// Replaces the dialog with `handler` (tests answer with a path); an empty handler restores it.
-using SaveFileHandler = std::function<QString(const QString& suggested)>;
-void SetSaveFileHandler(SaveFileHandler handler);
+// The one seam of every save-file dialog.
+using toolkit::SaveFileHandler;
+using toolkit::SetSaveFileHandler;
 
 } // namespace schedules

@@ -10,6 +10,8 @@
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/message_dlg.h"
+#include "toolkit/printer.h"
+#include "toolkit/save_report_pdf.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -37,7 +39,8 @@ QFont ListFont() {
 
 ScheduleWindow::ScheduleWindow(const char* name, const Layout& layout, QWidget* parent)
     : toolkit::TForm(name, parent), numberHeading_(QString::fromLatin1(layout.numberHeading)),
-      periodsPerYear_(layout.periodsPerYear), csvName_(QString::fromLatin1(layout.csvName)) {
+      periodsPerYear_(layout.periodsPerYear), csvName_(QString::fromLatin1(layout.csvName)),
+      pdfName_(QString::fromLatin1(layout.pdfName)) {
     SetPlacement(Placement::ScreenCenter);
     setFont(DesignFont("System", 14));
 
@@ -62,6 +65,8 @@ ScheduleWindow::ScheduleWindow(const char* name, const Layout& layout, QWidget* 
     ListMenu->addAction(QStringLiteral("Copy Table"), this, [this] { CopyTable(); });
     ListMenu->addAction(QStringLiteral("Export CSV..."), this, [this] { ExportCsv(); });
     ListMenu->addAction(QStringLiteral("Show Chart..."), this, [this] { ShowChart(); });
+    SaveReportAction = toolkit::AddSaveReportAction(this, Button2, [this] { SaveReportPdf(); });
+    ListMenu->addAction(SaveReportAction);
     ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ListBox1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ListMenu->popup(ListBox1->viewport()->mapToGlobal(at)); });
@@ -96,6 +101,12 @@ toolkit::TLabel* ScheduleWindow::FontCarrier(const char* name, QPoint place, con
 
 void ScheduleWindow::Button1Click() {
     toolkit::guarded([this] { Close(); });
+}
+
+void ScheduleWindow::SaveReportPdf() {
+    toolkit::guarded([this] {
+        toolkit::SaveReportAsPdf(this, pdfName_, toolkit::ApplicationPrinter(), Report());
+    });
 }
 
 void ScheduleWindow::CopyTable() {

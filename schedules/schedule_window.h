@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "reports/report_writer.h"
 #include "schedule_row.h"
 #include "schedule_sink.h"
 #include "toolkit/controls.h"
@@ -21,7 +22,8 @@ class BalanceChart;
 // What the two schedule windows share: the table's list under its column headings, Exit and
 // Print below it, and the print dialog. Every activation builds the table again; closing the
 // window empties the list. The list's context menu copies the table, exports it as CSV and
-// shows it as a chart; Ctrl+C copies the selected lines, or all when none is selected.
+// shows it as a chart; Ctrl+C copies the selected lines, or all when none is selected. The
+// list's menu and the window's own save the report as a PDF (Ctrl+Shift+S).
 class ScheduleWindow : public toolkit::TForm {
     Q_OBJECT
 public:
@@ -32,6 +34,8 @@ public:
     void Button1Click();
     // Print: the window's report.
     virtual void Button2Click() = 0;
+    // "Save Report as PDF...": the report Print prints, to a PDF file.
+    void SaveReportPdf();
 
     // "Copy Table": every line, as the list shows it, to the clipboard.
     void CopyTable();
@@ -48,6 +52,7 @@ public:
     toolkit::TButton* Button2; // Print
     toolkit::TPrintDialog PrintDialog1;
     QMenu* ListMenu; // the list's context menu
+    QAction* SaveReportAction;
 
 protected:
     struct Heading {
@@ -64,6 +69,7 @@ protected:
         const char* numberHeading; // the first column of the CSV and the chart's read-out
         int periodsPerYear;
         const char* csvName; // the file name the export suggests
+        const char* pdfName; // the file name Save Report as PDF suggests
     };
 
     ScheduleWindow(const char* name, const Layout& layout, QWidget* parent);
@@ -80,6 +86,9 @@ protected:
 
     void FormClose() override;
 
+    // The window's printed report.
+    virtual reports::ReportBody Report() = 0;
+
 private:
     void RefreshChart();
 
@@ -87,6 +96,7 @@ private:
     QString numberHeading_;
     int periodsPerYear_;
     QString csvName_;
+    QString pdfName_;
     BalanceChart* chart_ = nullptr;
 };
 

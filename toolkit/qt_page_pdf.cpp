@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 namespace toolkit {
 
@@ -17,10 +18,25 @@ void WriteReportPdf(const QString& path, reports::FontDescription& printerFont,
     if (!PdfFileWritable(path)) {
         throw PlatformError("Printer selected is not valid");
     }
-    QPdfWriter writer(path);
-    writer.setPageLayout(PdfPageLayout());
-    QtPageDevice page(writer, [&writer](const QString& name) { writer.setTitle(name); });
-    reports::RunJob(page, printerFont, body);
+    if (!SaveReportPdf(path, printerFont, body)) {
+        throw PlatformError("Printer selected is not valid");
+    }
+}
+
+bool SaveReportPdf(const QString& path, reports::FontDescription& printerFont,
+                   const reports::ReportBody& body) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    {
+        // The writer finishes the document when the painter ends, before the file is kept.
+        QPdfWriter writer(&file);
+        writer.setPageLayout(PdfPageLayout());
+        QtPageDevice page(writer, [&writer](const QString& name) { writer.setTitle(name); });
+        reports::RunJob(page, printerFont, body);
+    }
+    return file.commit();
 }
 
 bool PdfFileWritable(const QString& path) {

@@ -3,12 +3,14 @@
 
 // The refinance window as its user drives it: typing, Compute by click or Enter, the copy of
 // the proposed rate, Exit, the tab order.
+#include "refinance/break_even_chart.h"
 #include "refinance/refinance_window.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/typing.h"
 #include "tests/support/window_state.h"
 #include "toolkit/fonts.h"
 
+#include <QAction>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -227,6 +229,50 @@ private slots:
             visited << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(visited, stops);
+    }
+
+    // The context menu's Break-Even... needs a completed Compute, as Print does; its chart
+    // keeps the months of the last one, also when another window changes the shared loan.
+    void breakEvenFollowsTheLastCompletedCompute() {
+        QCOMPARE(form_->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QStringList entries;
+        for (const QAction* action : form_->actions()) {
+            entries << action->text();
+        }
+        QCOMPARE(entries, (QStringList{"Break-Even...", "Save Report as PDF..."}));
+        QVERIFY(!form_->BreakEvenAction->isEnabled());
+
+        ComputeFirstExample();
+        QVERIFY(form_->BreakEvenAction->isEnabled());
+        form_->BreakEvenAction->trigger();
+        refinance::BreakEvenChart* chart = form_->Chart();
+        QVERIFY(chart && chart->isVisible());
+        QCOMPARE(chart->accessibleName(), QString("Break-Even Chart"));
+        QCOMPARE(chart->accessibleDescription(),
+                 QString("Cash outlay $2000.00 against the savings of 360 months. Simple "
+                         "break-even: month 8. Discounted at 7.00 %: month 8."));
+        figures_->loan.Payment = 100; // a Compute of another window
+
+        // The second example while the chart is open: 20 and 21 months.
+        const QStringList second = {"8.5", "6.5", "100000", "950", "100000", "1500", "15"};
+        for (int box = 1; box <= 7; ++box) {
+            Type(form_->Box(box), second[box - 1]);
+        }
+        form_->Button1->click();
+        QCOMPARE(chart->Shown().simpleMonth, std::optional<int>(20));
+        QCOMPARE(chart->Shown().discountedMonth, std::optional<int>(21));
+        QVERIFY(chart->Summary().contains("Simple break-even: month 20. Discounted at 6.50 %: "
+                                          "month 21."));
+
+        Type(form_->Edit1, "150"); // rejected: the chart keeps what it shows
+        form_->Button1->click();
+        QCOMPARE(dialogs_.Texts(), QStringList{"Current Interest cannot be greater than 100%"});
+        dialogs_.Clear();
+        QCOMPARE(chart->Shown().simpleMonth, std::optional<int>(20));
+
+        form_->Button2->click(); // Exit
+        QVERIFY(!form_->BreakEvenAction->isEnabled());
+        QVERIFY(!form_->SaveReportAction->isEnabled());
     }
 
 private:

@@ -285,7 +285,8 @@ private slots:
         for (const QAction* action : form2_->ListMenu->actions()) {
             entries << action->text();
         }
-        QCOMPARE(entries, (QStringList{"Copy Table", "Export CSV...", "Show Chart..."}));
+        QCOMPARE(entries, (QStringList{"Copy Table", "Export CSV...", "Show Chart...",
+                                       "Save Report as PDF..."}));
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(form2_->ListMenu, Qt::Key_Down);
         QTest::keyClick(form2_->ListMenu, Qt::Key_Return);

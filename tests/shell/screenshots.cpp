@@ -5,6 +5,7 @@
 // would: quorvel-screenshots OUTDIR
 #include "new_mortgage/new_mortgage_window.h"
 #include "payoff/payoff_window.h"
+#include "refinance/break_even_chart.h"
 #include "refinance/refinance_window.h"
 #include "schedules/amortization_window.h"
 #include "schedules/biweekly_window.h"
@@ -64,6 +65,16 @@ int main(int argc, char** argv) {
     }
     form4.Button1Click();
     Save(&form4, dir, QStringLiteral("form4-computed"));
+    form4.ShowBreakEven();
+    form4.Chart()->resize(720, 480);
+    Save(form4.Chart(), dir, QStringLiteral("break-even"));
+    // A dearer payment over a shorter life, paid back only once the new loan has ended.
+    form4.Box(2)->setText(QStringLiteral("8"));
+    form4.Box(6)->setText(QStringLiteral("6600"));
+    form4.Box(7)->setText(QStringLiteral("10"));
+    form4.Edit13->setText(QStringLiteral("7"));
+    form4.Button1Click();
+    Save(form4.Chart(), dir, QStringLiteral("break-even-late"));
 
     payoff::TForm5& form5 = *application.Form5;
     form5.Show();

@@ -1,0 +1,204 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
+#include "break_even_chart.h"
+
+#include "core/number_to_text.h"
+#include "toolkit/chart_axis.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QShortcut>
+#include <algorithm>
+
+namespace refinance {
+
+namespace {
+
+using toolkit::ChartAxis;
+
+const QColor kPlainColour(31, 84, 160);
+const QColor kDiscountedColour(70, 150, 90);
+const QColor kOutlayColour(200, 40, 40);
+
+QString Figure(core::Extended value) {
+    return QString::fromStdString(core::NumberToText(value, 0, 2));
+}
+
+QString MonthText(const std::optional<int>& month) {
+    return month ? QStringLiteral("month %1").arg(*month) : QStringLiteral("none");
+}
+
+// Where the parts of the chart go in an area, in the device's own units.
+struct Frame {
+    double unit; // one pixel of a 96-dpi screen
+    QRectF title;
+    QRectF legend;
+    QRectF plot;
+    QRectF summary;
+};
+
+Frame FrameOf(double u, const QRectF& area) {
+    Frame frame;
+    frame.unit = u;
+    const double left = area.left() + 100 * u;
+    const double right = area.right() - 20 * u;
+    frame.title = QRectF(area.left(), area.top() + 6 * u, area.width(), 22 * u);
+    frame.legend = QRectF(left, frame.title.bottom() + 2 * u, right - left, 18 * u);
+    frame.summary = QRectF(left, area.bottom() - 26 * u, right - left, 20 * u);
+    const double top = frame.legend.bottom() + 10 * u;
+    const double bottom = std::max(frame.summary.top() - 44 * u, top + 20 * u);
+    frame.plot = QRectF(left, top, right - left, bottom - top);
+    return frame;
+}
+
+} // namespace
+
+BreakEvenChart::BreakEvenChart(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("BreakEvenChart"));
+    setWindowTitle(QStringLiteral("Refinance Break-Even"));
+    setAccessibleName(QStringLiteral("Break-Even Chart"));
+    setMinimumSize(360, 280);
+    resize(720, 480);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+}
+
+void BreakEvenChart::SetBreakEven(const BreakEven& breakEven, core::Extended discountRate) {
+    breakEven_ = breakEven;
+    discountRate_ = discountRate;
+    setAccessibleDescription(Summary());
+    update();
+}
+
+QString BreakEvenChart::Summary() const {
+    return QStringLiteral("Cash outlay $%1 against the savings of %2 months. Simple break-even: "
+                          "%3. Discounted at %4 %: %5.")
+        .arg(Figure(breakEven_.cashOutlay))
+        .arg(breakEven_.plain.size())
+        .arg(MonthText(breakEven_.simpleMonth), Figure(discountRate_),
+             MonthText(breakEven_.discountedMonth));
+}
+
+void BreakEvenChart::Paint(QPainter& painter, const QRectF& area) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(area, Qt::white);
+    const double u = painter.device()->logicalDpiY() / 96.0;
+    const Frame frame = FrameOf(u, area);
+
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(9);
+    QFont titleFont = font;
+    titleFont.setPointSizeF(12);
+    titleFont.setBold(true);
+    painter.setPen(Qt::black);
+    painter.setFont(titleFont);
+    painter.drawText(frame.title, Qt::AlignCenter,
+                     QStringLiteral("Cumulative savings against the cash outlay"));
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, painter.device());
+
+    // The legend: a swatch and a name for each line.
+    const std::pair<QColor, QString> entries[] = {
+        {kPlainColour, QStringLiteral("Savings")},
+        {kDiscountedColour, QStringLiteral("Discounted at %1 %").arg(Figure(discountRate_))},
+        {kOutlayColour, QStringLiteral("Cash outlay")}};
+    double x = frame.legend.left();
+    for (const auto& [colour, name] : entries) {
+        painter.fillRect(QRectF(x, frame.legend.center().y() - 2 * u, 18 * u, 4 * u), colour);
+        x += 23 * u;
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(x, frame.legend.top(), metrics.horizontalAdvance(name) + 2 * u,
+                                frame.legend.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, name);
+        x += metrics.horizontalAdvance(name) + 18 * u;
+    }
+    painter.drawText(
+        frame.summary, Qt::AlignLeft | Qt::AlignVCenter,
+        QStringLiteral("Simple break-even: %1      Discounted break-even: %2")
+            .arg(MonthText(breakEven_.simpleMonth), MonthText(breakEven_.discountedMonth)));
+
+    const std::size_t months = breakEven_.plain.size();
+    const double outlay = static_cast<double>(breakEven_.cashOutlay);
+    double least = outlay;
+    double most = outlay;
+    for (const auto* series : {&breakEven_.plain, &breakEven_.discounted}) {
+        for (const core::Extended v : *series) {
+            least = std::min(least, static_cast<double>(v));
+            most = std::max(most, static_cast<double>(v));
+        }
+    }
+    const ChartAxis dollars = ChartAxis::Spanning(least, most, 6);
+    const ChartAxis time =
+        ChartAxis::Spanning(0, std::max<double>(static_cast<double>(months), 1), 10);
+    const QRectF& plot = frame.plot;
+    const auto xOf = [&](double month) { return plot.left() + plot.width() * month / time.high; };
+    const auto yOf = [&](double v) { return plot.bottom() - plot.height() * dollars.Fraction(v); };
+
+    // Grid and axes: dollars up the left, months along the bottom.
+    for (double v = dollars.low; v <= dollars.high + dollars.step / 2; v += dollars.step) {
+        painter.setPen(QPen(QColor(222, 222, 222), 1 * u));
+        painter.drawLine(QPointF(plot.left(), yOf(v)), QPointF(plot.right(), yOf(v)));
+        painter.setPen(Qt::black);
+        painter.drawText(
+            QRectF(area.left(), yOf(v) - metrics.height() / 2, 94 * u, metrics.height()),
+            Qt::AlignRight | Qt::AlignVCenter,
+            toolkit::Dollars(std::abs(v) < dollars.step / 2 ? 0 : v));
+    }
+    painter.setPen(QPen(Qt::black, 1 * u));
+    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    for (double m = 0; m <= time.high + time.step / 2; m += time.step) {
+        painter.drawLine(QPointF(xOf(m), plot.bottom()), QPointF(xOf(m), plot.bottom() + 4 * u));
+        painter.drawText(QRectF(xOf(m) - 40 * u, plot.bottom() + 5 * u, 80 * u, metrics.height()),
+                         Qt::AlignHCenter | Qt::AlignTop, QString::number(m, 'g', 6));
+    }
+    painter.drawText(QRectF(plot.left(), plot.bottom() + 5 * u + metrics.height(), plot.width(),
+                            metrics.height()),
+                     Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Months"));
+
+    if (months == 0) {
+        painter.drawText(plot, Qt::AlignCenter, QStringLiteral("No month to add up."));
+        painter.restore();
+        return;
+    }
+
+    // The outlay, then each sum from 0 before the first month.
+    painter.setPen(QPen(kOutlayColour, 1.5 * u, Qt::DashLine));
+    painter.drawLine(QPointF(plot.left(), yOf(outlay)), QPointF(plot.right(), yOf(outlay)));
+    const std::pair<const std::vector<core::Extended>*, QColor> curves[] = {
+        {&breakEven_.plain, kPlainColour}, {&breakEven_.discounted, kDiscountedColour}};
+    for (const auto& [series, colour] : curves) {
+        QPainterPath path(QPointF(xOf(0), yOf(0)));
+        for (std::size_t k = 0; k < series->size(); ++k) {
+            path.lineTo(xOf(static_cast<double>(k + 1)), yOf(static_cast<double>((*series)[k])));
+        }
+        painter.setPen(QPen(colour, 2 * u));
+        painter.drawPath(path);
+    }
+
+    // Each break-even month: a guide down the plot and a dot where it meets the outlay.
+    const std::pair<const std::optional<int>*, QColor> marks[] = {
+        {&breakEven_.simpleMonth, kPlainColour}, {&breakEven_.discountedMonth, kDiscountedColour}};
+    for (const auto& [month, colour] : marks) {
+        if (!*month) {
+            continue;
+        }
+        const double at = xOf(**month);
+        painter.setPen(QPen(colour, 1 * u, Qt::DotLine));
+        painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
+        painter.setPen(QPen(colour, 1.5 * u));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QPointF(at, yOf(outlay)), 4 * u, 4 * u);
+        painter.setBrush(Qt::NoBrush);
+    }
+    painter.restore();
+}
+
+void BreakEvenChart::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Paint(painter, rect());
+}
+
+} // namespace refinance

@@ -1,0 +1,253 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
+// Save Report as PDF in every printing window: the report Print prints, through the same
+// report code, onto a PDF file; page for page the PDF quorvel-cli --report writes of the same
+// figures. A stopped report leaves the file as it was.
+#include "core/text_to_number.h"
+#include "new_mortgage/new_mortgage_window.h"
+#include "payoff/payoff_window.h"
+#include "pdf_reader.h"
+#include "print_dialog_script.h"
+#include "refinance/refinance_window.h"
+#include "schedules/amortization_window.h"
+#include "schedules/biweekly_window.h"
+#include "support/dialog_script.h"
+#include "toolkit/printer.h"
+#include "toolkit/save_file_dialog.h"
+#include "toolkit/save_report_pdf.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class SaveReportPdf : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        printer = std::make_unique<toolkit::Printer>();
+        toolkit::SetApplicationPrinter(printer.get());
+        boxes = std::make_unique<test_support::DialogScript>();
+        dialogs = std::make_unique<test_support::PrintDialogScript>();
+        asked.clear();
+        answer.clear();
+        toolkit::SetSaveFileHandler([this](const QString& suggested) {
+            asked << suggested;
+            return answer;
+        });
+    }
+    void cleanup() {
+        toolkit::SetSaveFileHandler({});
+        toolkit::SetApplicationPrinter(nullptr);
+        QCOMPARE(dialogs->Unexpected(), 0);
+        QCOMPARE(dialogs->Shown().size(), 0); // saving never asks for a printer
+        dialogs.reset();
+        boxes.reset();
+    }
+
+    void newMortgageWindow();
+    void refinanceWindow();
+    void payoffWindow();
+    void amortizationWindow();
+    void biWeeklyWindow();
+    void enabledWithPrintOnlyAndReachedByKeyboard();
+    void cancelWritesNothing();
+    void aFaultKeepsTheFileAsItWas();
+    void aFileThatCannotBeWritten();
+
+private:
+    // Saves `action`'s report as `name` and compares its text with the CLI's --report PDF.
+    void SameAsTheCli(QAction* action, const QString& suggested, QStringList cliArguments) {
+        QVERIFY(action->isEnabled());
+        answer = folder.filePath("window.pdf");
+        QFile::remove(answer);
+        action->trigger();
+        QCOMPARE(asked, QStringList{suggested});
+        QCOMPARE(boxes->Texts(), QStringList{});
+        const QString cliPdf = folder.filePath("cli.pdf");
+        QFile::remove(cliPdf);
+        QProcess cli;
+        cli.start(QStringLiteral(QUORVEL_CLI), cliArguments << "--report" << cliPdf);
+        QVERIFY(cli.waitForFinished(30000));
+        QCOMPARE(cli.exitCode(), 0);
+        const QString saved = printing_test::RunTool("pdftotext", {"-layout", answer, "-"});
+        QVERIFY(saved.contains(QStringLiteral("Quorvel")));
+        // Form feeds part the pages: the same breaks, the same lines.
+        QCOMPARE(saved, printing_test::RunTool("pdftotext", {"-layout", cliPdf, "-"}));
+        QVERIFY(!printing_test::EmbeddedFonts(answer).isEmpty());
+        QCOMPARE(printing_test::EmbeddedFonts(answer), printing_test::EmbeddedFonts(cliPdf));
+    }
+
+    // A loan as quorvel-cli amortize and biweekly store it from the same texts.
+    static core::Loan StoredLoan(const char* amount, const char* rate, const char* payment,
+                                 const char* life) {
+        core::Loan loan;
+        loan.Amount = core::TextToNumber(amount).value;
+        loan.Rate = core::TextToNumber(rate).value;
+        loan.Payment = core::TextToNumber(payment).value;
+        loan.Life = core::TextToNumber(life).value;
+        loan.SumOfPayments = loan.Payment * (loan.Life * 12);
+        return loan;
+    }
+
+    QTemporaryDir folder;
+    QStringList asked;
+    QString answer;
+    std::unique_ptr<toolkit::Printer> printer;
+    std::unique_ptr<test_support::DialogScript> boxes;
+    std::unique_ptr<test_support::PrintDialogScript> dialogs;
+};
+
+void SaveReportPdf::newMortgageWindow() {
+    core::Loan loan;
+    core::WorkCells cells;
+    core::RateSearchCells search;
+    new_mortgage::TForm1 form(loan, cells, search);
+    form.RadioButton1->click(); // find the payment
+    form.Edit2->setText("100000");
+    form.Edit3->setText("8");
+    form.Edit4->setText("30");
+    form.Button8->click();
+    SameAsTheCli(
+        form.SaveReportAction, "new-mortgage-report.pdf",
+        {"solve", "--find", "payment", "--amount", "100000", "--rate", "8", "--life", "30"});
+}
+
+void SaveReportPdf::refinanceWindow() {
+    core::Loan loan;
+    core::WorkCells cells;
+    refinance::RefinanceFigures figures;
+    refinance::TForm4 form(loan, cells, figures);
+    const QStringList typed = {"8.5", "6.5", "100000", "950", "100000", "1500", "15"};
+    for (int box = 1; box <= 7; ++box) {
+        form.Box(box)->setText(typed[box - 1]);
+    }
+    form.Button1->click();
+    SameAsTheCli(form.SaveReportAction, "refinance-report.pdf",
+                 {"refinance", "--current-rate", "8.5", "--proposed-rate", "6.5", "--balance",
+                  "100000", "--payment", "950", "--new-balance", "100000", "--cash-outlay", "1500",
+                  "--proposed-life", "15"});
+}
+
+void SaveReportPdf::payoffWindow() {
+    core::Loan loan;
+    core::WorkCells cells;
+    payoff::PayoffFigures figures;
+    payoff::TForm5 form(loan, cells, figures);
+    form.Edit3->setText("8");
+    form.Edit5->setText("28");
+    form.Edit6->setText("20");
+    form.Button3->click();
+    SameAsTheCli(form.SaveReportAction, "payoff-report.pdf",
+                 {"payoff", "--rate", "8", "--marginal-tax", "28", "--capital-gains-tax", "20"});
+}
+
+// 360 months: a report of several pages.
+void SaveReportPdf::amortizationWindow() {
+    const core::Loan loan = StoredLoan("100000", "8", "733.76", "30");
+    schedules::ScheduleGlobals schedule;
+    schedules::TForm2 form(loan, schedule);
+    form.FormActivate();
+    SameAsTheCli(
+        form.SaveReportAction, "amortization-report.pdf",
+        {"amortize", "--amount", "100000", "--rate", "8", "--payment", "733.76", "--life", "30"});
+    QVERIFY(form.ListMenu->actions().contains(form.SaveReportAction));
+}
+
+void SaveReportPdf::biWeeklyWindow() {
+    const core::Loan loan = StoredLoan("1000", "13", "100", "1");
+    core::WorkCells cells;
+    schedules::ScheduleGlobals schedule;
+    schedules::BiWeeklyGlobals biWeekly;
+    schedules::TForm6 form(loan, schedule, biWeekly, cells);
+    form.FormActivate();
+    SameAsTheCli(
+        form.SaveReportAction, "bi-weekly-report.pdf",
+        {"biweekly", "--amount", "1000", "--rate", "13", "--payment", "100", "--life", "1"});
+    QVERIFY(form.ListMenu->actions().contains(form.SaveReportAction));
+}
+
+// Where Print is disabled there is no report to save: the entry, its shortcut and the
+// window's context menu follow the Print button.
+void SaveReportPdf::enabledWithPrintOnlyAndReachedByKeyboard() {
+    core::Loan loan;
+    core::WorkCells cells;
+    payoff::PayoffFigures figures;
+    payoff::TForm5 form(loan, cells, figures);
+    QCOMPARE(form.contextMenuPolicy(), Qt::ActionsContextMenu);
+    QVERIFY(form.actions().contains(form.SaveReportAction));
+    QCOMPARE(form.SaveReportAction->shortcut(), QKeySequence("Ctrl+Shift+S"));
+    QVERIFY(!form.SaveReportAction->isEnabled());
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    answer = folder.filePath("keyboard.pdf");
+    QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(asked.isEmpty());
+
+    form.Edit3->setText("8");
+    form.Edit5->setText("28");
+    form.Edit6->setText("20");
+    form.Button3->click();
+    QVERIFY(form.SaveReportAction->isEnabled());
+    QTest::keyClick(form.Edit3, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(asked, QStringList{"payoff-report.pdf"});
+    QVERIFY(printing_test::LayoutLines(answer).contains("Breakeven Interest Rate: 7.20 %"));
+
+    form.Button1->click(); // Exit
+    QVERIFY(!form.isVisible());
+}
+
+void SaveReportPdf::cancelWritesNothing() {
+    core::Loan loan;
+    schedules::ScheduleGlobals schedule;
+    schedules::TForm2 form(loan, schedule);
+    const QStringList before = QDir(folder.path()).entryList(QDir::Files);
+    form.SaveReportPdf(); // the dialog answers with no path
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), before);
+    QCOMPARE(boxes->Texts(), QStringList{});
+}
+
+// The report stops part way, as it would on paper: the fault box, and the file that was there
+// stays whole; no half-written file is left beside it. The printer's font is not touched.
+void SaveReportPdf::aFaultKeepsTheFileAsItWas() {
+    const core::Loan loan = StoredLoan("1000", "13", "100", "1");
+    schedules::ScheduleGlobals schedule;
+    schedules::TForm2 form(loan, schedule);
+    form.FormActivate();
+    QTemporaryDir own;
+    answer = own.filePath("report.pdf");
+    form.SaveReportPdf();
+    QFile saved(answer);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray whole = saved.readAll();
+    saved.close();
+    const reports::FontDescription font = printer->Font();
+
+    schedule.PeriodCount = 40000; // as a build that stopped would leave it
+    form.SaveReportPdf();
+    QCOMPARE(boxes->Texts(), QStringList{"Range check error."});
+    QCOMPARE(boxes->Shown().at(0).kind, toolkit::DialogShown::FaultBox);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), whole);
+    QCOMPARE(QDir(own.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
+    QCOMPARE(printer->Font(), font);
+}
+
+void SaveReportPdf::aFileThatCannotBeWritten() {
+    core::Loan loan;
+    schedules::ScheduleGlobals schedule;
+    schedules::TForm2 form(loan, schedule);
+    form.FormActivate();
+    answer = "/nonexistent/folder/report.pdf";
+    form.SaveReportPdf();
+    QCOMPARE(boxes->Texts(), QStringList{"Unable to write /nonexistent/folder/report.pdf"});
+    QCOMPARE(boxes->Shown().at(0).kind, toolkit::DialogShown::Message);
+    QCOMPARE(boxes->Shown().at(0).type, toolkit::mtError);
+}
+
+QTEST_MAIN(SaveReportPdf)
+#include "test_save_report_pdf.moc"
