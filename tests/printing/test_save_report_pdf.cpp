@@ -12,7 +12,7 @@
 #include "refinance/refinance_window.h"
 #include "schedules/amortization_window.h"
 #include "schedules/biweekly_window.h"
-#include "support/dialog_script.h"
+#include "tests/support/dialog_script.h"
 #include "toolkit/printer.h"
 #include "toolkit/save_file_dialog.h"
 #include "toolkit/save_report_pdf.h"
