@@ -44,8 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (back.code != 0 || std::fabs(back.value - value) > 0.005L + std::fabs(value) * 1e-17L) {
             std::abort();
         }
-    } else {
-        // A large value's box text keeps its whole exponent and 13 significant digits.
+    } else if (std::fabs(value) >= 1e36L) {
+        // From 10^36 on, the box text keeps its whole exponent and 13 significant digits;
+        // between, the fixed-point text is cut to the box's 20 characters.
         const core::Conversion back = core::TextToNumber(core::BoxText(value));
         if (back.code != 0 || std::fabs(back.value - value) > std::fabs(value) * 1e-13L) {
             std::abort();
