@@ -79,10 +79,8 @@ TForm6::TForm6(const core::Loan& loan, ScheduleGlobals& schedule, BiWeeklyGlobal
         edit->setFont(ResultFont());
         edit->setAccessibleName(caption);
         edit->setEnabled(false);
-        // The figures read black although the boxes cannot be typed into.
-        QPalette palette = edit->palette();
-        palette.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
-        edit->setPalette(palette);
+        // The figures read as in an enabled box although the boxes cannot be typed into.
+        edit->SetDisabledReadsAsEnabled();
         *result.edit = edit;
     }
 

@@ -3,24 +3,41 @@
 
 #include "controls.h"
 
+#include "legible_colours.h"
 #include "platform_error.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
 
 namespace toolkit {
 
 QColor ColorOf(core::TColor color) {
+    const QPalette desktop = QApplication::palette();
     switch (color) {
     case core::TColor::clRed:
         return QColor(255, 0, 0);
     case core::TColor::clWindow:
-        return QColor(255, 255, 255);
+        return desktop.color(QPalette::Active, QPalette::Base);
     case core::TColor::clBtnFace:
-        return QApplication::palette().color(QPalette::Window);
+        return desktop.color(QPalette::Active, QPalette::Window);
     }
-    return QColor(255, 255, 255);
+    return desktop.color(QPalette::Active, QPalette::Base);
+}
+
+QColor TextColorOf(core::TColor color, bool enabled) {
+    const QColor background = ColorOf(color);
+    if (color == core::TColor::clRed) {
+        // Only dark text reads on pure red (black 5.3:1, white 4:1).
+        return enabled ? QColor(0, 0, 0) : QColor(40, 0, 0);
+    }
+    const QPalette desktop = QApplication::palette();
+    const QColor text = desktop.color(
+        QPalette::Active, color == core::TColor::clWindow ? QPalette::Text : QPalette::WindowText);
+    // A disabled box is dimmer than an enabled one, but never too dim to read: the dark grey
+    // of a light desktop, lightened as far as a dark one needs.
+    return Legible(enabled ? text : QColor(60, 60, 60), background);
 }
 
 void Place(QWidget* control, const char* name, const QRect& geometry) {
@@ -52,13 +69,33 @@ void TEdit::SetColor(core::TColor color) {
     color_ = color;
     QPalette p = palette();
     const QColor base = ColorOf(color);
+    const QColor text = TextColorOf(color, true);
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         p.setColor(group, QPalette::Base, base);
+        p.setColor(group, QPalette::Text, text);
     }
-    // A disabled box keeps its colour; its text stays legible on red as on white.
-    p.setColor(QPalette::Disabled, QPalette::Text,
-               color == core::TColor::clRed ? QColor(40, 0, 0) : QColor(60, 60, 60));
+    // A disabled box keeps its colour; its text stays legible on red as on the window colour.
+    if (!disabledReadsAsEnabled_) {
+        p.setColor(QPalette::Disabled, QPalette::Text, TextColorOf(color, false));
+    }
+    settingColor_ = true;
     setPalette(p);
+    settingColor_ = false;
+}
+
+void TEdit::SetDisabledReadsAsEnabled() {
+    disabledReadsAsEnabled_ = true;
+    SetColor(color_);
+}
+
+bool TEdit::event(QEvent* event) {
+    const bool handled = QLineEdit::event(event);
+    // The desktop's colours changed (the box's own palette follows the application's for the
+    // roles it does not set): the state colours follow them.
+    if (event->type() == QEvent::PaletteChange && !settingColor_) {
+        SetColor(color_);
+    }
+    return handled;
 }
 
 void TEdit::SetBorderless() {
@@ -118,6 +155,28 @@ TLabel::TLabel(QWidget* parent, const char* name, int left, int top, const QStri
     : TLabel(parent, name, QRect(left, top, 1, 1), caption) {
     adjustSize();
     move(left, top);
+}
+
+void TLabel::SetTextColor(const QColor& color) {
+    textColor_ = color;
+    ApplyTextColor();
+}
+
+void TLabel::ApplyTextColor() {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText,
+               Legible(textColor_, QApplication::palette().color(QPalette::Window)));
+    settingColor_ = true;
+    setPalette(p);
+    settingColor_ = false;
+}
+
+bool TLabel::event(QEvent* event) {
+    const bool handled = QLabel::event(event);
+    if (event->type() == QEvent::PaletteChange && !settingColor_ && textColor_.isValid()) {
+        ApplyTextColor();
+    }
+    return handled;
 }
 
 TLabel* FontLabel(QWidget* parent, const char* name, QPoint place, const QFont& font) {

@@ -18,8 +18,13 @@
 
 namespace toolkit {
 
-// The screen colour behind each of the state colours.
+// The screen colour behind each of the state colours: clWindow is the desktop palette's base
+// colour, clBtnFace its window colour, clRed pure red.
 QColor ColorOf(core::TColor color);
+// The text colour on a state colour, enabled or disabled: the desktop's text colour for the
+// base, its window-text colour for the window colour, dark text on red; each kept at a
+// contrast of at least 4.5:1 with its background.
+QColor TextColorOf(core::TColor color, bool enabled);
 
 // The aqua of the decorative bars: red 0, green 255, blue 255.
 inline const QColor clAqua(0, 255, 255);
@@ -44,9 +49,16 @@ public:
     core::TColor Color() const { return color_; }
     // A flat box without border, for figures that should read like labels.
     void SetBorderless();
+    // The box's text keeps the enabled text colour while the box is disabled.
+    void SetDisabledReadsAsEnabled();
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     core::TColor color_ = core::TColor::clWindow;
+    bool disabledReadsAsEnabled_ = false;
+    bool settingColor_ = false;
 };
 
 // One edit box of a form's design: where it is created, its designer name and place, and the
@@ -92,6 +104,19 @@ public:
     TLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& caption);
     // A label sized to its caption, as the designer's auto-size labels are.
     TLabel(QWidget* parent, const char* name, int left, int top, const QString& caption);
+
+    // Text in `color`, or in a lighter or darker shade of it where the desktop's window colour
+    // would leave it hard to read; it follows the desktop's palette.
+    void SetTextColor(const QColor& color);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void ApplyTextColor();
+
+    QColor textColor_;
+    bool settingColor_ = false;
 };
 
 // A label without caption that only carries the font of a printed report; it is never seen.
