@@ -17,7 +17,7 @@ test_packages=(
   poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf
   xvfb xauth xdotool
   reuse lintian mandoc appstream desktop-file-utils
-  libcups2-dev locales
+  libcups2-dev locales qt6ct
 )
 
 set=${1:-build}
