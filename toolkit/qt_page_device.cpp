@@ -13,6 +13,9 @@
 #include <QTextOption>
 #include <QtMath>
 #include <algorithm>
+#include <clocale>
+#include <cstring>
+#include <langinfo.h>
 
 namespace toolkit {
 
@@ -69,9 +72,33 @@ QFont PrinterFont(const reports::FontDescription& description) {
     return font;
 }
 
+namespace {
+
+QPageSize LocalePaper() {
+    const char* locale = std::setlocale(LC_PAPER, nullptr);
+    // The C locale, in any character set, and POSIX name no paper of a country.
+    if (locale == nullptr || std::strcmp(locale, "C") == 0 || std::strncmp(locale, "C.", 2) == 0 ||
+        std::strcmp(locale, "POSIX") == 0) {
+        return QPageSize(QPageSize::Letter);
+    }
+    // The C library gives the paper's size in millimetres as a number in place of a text.
+    const auto millimetres = [](nl_item item) {
+        union {
+            char* text;
+            unsigned int number;
+        } value{nl_langinfo(item)};
+        return static_cast<qreal>(value.number);
+    };
+    const QPageSize paper(QSizeF(millimetres(_NL_PAPER_WIDTH), millimetres(_NL_PAPER_HEIGHT)),
+                          QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+    return paper.isValid() ? paper : QPageSize(QPageSize::Letter);
+}
+
+} // namespace
+
 QPageLayout PdfPageLayout() {
-    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                       QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+    return QPageLayout(LocalePaper(), QPageLayout::Portrait, QMarginsF(0.25, 0.25, 0.25, 0.25),
+                       QPageLayout::Inch);
 }
 
 QtPageDevice::QtPageDevice(QPagedPaintDevice& device,

@@ -24,8 +24,9 @@ namespace toolkit {
 // Courier New.
 QFont PrinterFont(const reports::FontDescription& description);
 
-// The page of the PDF printer: US Letter, portrait, with a quarter-inch unprintable border
-// as a desk printer has.
+// The page of the PDF printer: the paper of the user's locale (LC_PAPER), or US Letter where
+// the locale names none (C, POSIX); portrait, with a quarter-inch unprintable border as a
+// desk printer has.
 QPageLayout PdfPageLayout();
 
 // The page device over a Qt paged paint device: a QPrinter (a print queue or a PDF file) or a

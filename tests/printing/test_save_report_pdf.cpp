@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <clocale>
 
 class SaveReportPdf : public QObject {
     Q_OBJECT
@@ -53,13 +54,16 @@ private slots:
     void amortizationWindow();
     void biWeeklyWindow();
     void enabledWithPrintOnlyAndReachedByKeyboard();
+    void thePaperOfTheLocale();
     void cancelWritesNothing();
     void aFaultKeepsTheFileAsItWas();
     void aFileThatCannotBeWritten();
 
 private:
     // Saves `action`'s report as `name` and compares its text with the CLI's --report PDF.
-    void SameAsTheCli(QAction* action, const QString& suggested, QStringList cliArguments) {
+    void SameAsTheCli(
+        QAction* action, const QString& suggested, QStringList cliArguments,
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
         QVERIFY(action->isEnabled());
         answer = folder.filePath("window.pdf");
         QFile::remove(answer);
@@ -69,6 +73,7 @@ private:
         const QString cliPdf = folder.filePath("cli.pdf");
         QFile::remove(cliPdf);
         QProcess cli;
+        cli.setProcessEnvironment(environment);
         cli.start(QStringLiteral(QUORVEL_CLI), cliArguments << "--report" << cliPdf);
         QVERIFY(cli.waitForFinished(30000));
         QCOMPARE(cli.exitCode(), 0);
@@ -198,6 +203,32 @@ void SaveReportPdf::enabledWithPrintOnlyAndReachedByKeyboard() {
 
     form.Button1->click(); // Exit
     QVERIFY(!form.isVisible());
+}
+
+// A4 where the locale's paper is A4, for the window and the CLI alike; Letter in the C locale.
+void SaveReportPdf::thePaperOfTheLocale() {
+    const QByteArray before = std::setlocale(LC_PAPER, nullptr);
+    QVERIFY2(std::setlocale(LC_PAPER, "de_DE.UTF-8") != nullptr,
+             "scripts/install-deps.sh test installs the locale de_DE.UTF-8");
+    const core::Loan loan = StoredLoan("100000", "8", "733.76", "30");
+    schedules::ScheduleGlobals schedule;
+    schedules::TForm2 form(loan, schedule);
+    form.FormActivate();
+    QProcessEnvironment german = QProcessEnvironment::systemEnvironment();
+    german.remove("LC_ALL");
+    german.insert("LC_PAPER", "de_DE.UTF-8");
+    SameAsTheCli(
+        form.SaveReportAction, "amortization-report.pdf",
+        {"amortize", "--amount", "100000", "--rate", "8", "--payment", "733.76", "--life", "30"},
+        german);
+    std::setlocale(LC_PAPER, before.constData());
+    QVERIFY(printing_test::RunTool("pdfinfo", {answer}).contains("(A4)"));
+
+    asked.clear();
+    std::setlocale(LC_PAPER, "C");
+    form.SaveReportPdf();
+    std::setlocale(LC_PAPER, before.constData());
+    QVERIFY(printing_test::RunTool("pdfinfo", {answer}).contains("(letter)"));
 }
 
 void SaveReportPdf::cancelWritesNothing() {
