@@ -190,18 +190,23 @@ std::string PayoffJson(const Ending& ending, const payoff::PayoffBoxes& boxes,
 
 } // namespace
 
-const char* AnalysisUsage() {
+const char* RefinanceUsage() {
     return R"(  refinance [--current-rate TEXT] [--proposed-rate TEXT] [--balance TEXT]
         [--payment TEXT] [--new-balance TEXT] [--cash-outlay TEXT]
         [--proposed-life TEXT] [--discount-rate TEXT] [--json] [--report FILE.pdf|-]
       One Compute of the refinance window on a fresh start-up. An omitted option is
       an empty box; an omitted --discount-rate takes the proposed rate's text, as
-      the window copies it.
-  payoff [--rate TEXT] [--marginal-tax TEXT] [--capital-gains-tax TEXT] [--json]
+      the window copies it. --report writes the window's printed report of a
+      completed Compute to a PDF file, or its lines as text to standard output (-).
+)";
+}
+
+const char* PayoffUsage() {
+    return R"(  payoff [--rate TEXT] [--marginal-tax TEXT] [--capital-gains-tax TEXT] [--json]
         [--report FILE.pdf|-]
-      One Compute of the pay-off window on a fresh start-up. For both, --report
-      writes the window's printed report of a completed Compute to a PDF file,
-      or its lines as text to standard output (-).
+      One Compute of the pay-off window on a fresh start-up. --report writes the
+      window's printed report of a completed Compute to a PDF file, or its lines as
+      text to standard output (-).
 )";
 }
 

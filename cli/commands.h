@@ -15,7 +15,24 @@ int RunBiweekly(const std::vector<std::string>& args);
 int RunRefinance(const std::vector<std::string>& args);
 int RunPayoff(const std::vector<std::string>& args);
 
-// The usage text of the whole program.
-const char* UsageText();
+// Each command's section of the usage text lives beside the command.
+const char* SolveUsage();
+const char* AmortizeUsage();
+const char* BiweeklyUsage();
+const char* RefinanceUsage();
+const char* PayoffUsage();
+
+struct Command {
+    const char* name;
+    int (*run)(const std::vector<std::string>&);
+    const char* (*usage)();
+};
+
+// Every command, in the order the usage text lists them.
+const std::vector<Command>& Commands();
+
+// The usage text of the whole program, and the help of one command.
+std::string UsageText();
+std::string CommandHelp(const Command& command);
 
 } // namespace cli

@@ -3,15 +3,46 @@
 
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cli {
 
-// Splits one CSV record into its fields: commas separate, a field in double quotes may hold
-// commas and doubled quotes. Blanks are kept, since they are part of a box's text. Returns
-// nullopt for a record whose quotes do not close.
-std::optional<std::vector<std::string>> SplitCsvRecord(const std::string& record);
+// Splits one CSV record into its fields: commas separate; a field that starts with a double
+// quote runs to the closing quote and may hold commas and doubled quotes. Blanks are kept,
+// since they are part of a box's text. Fills `fields` (its strings reused) and returns
+// nullopt, or returns why the record is not one: "unclosed quote", "quote inside an unquoted
+// field", "text after a closing quote", or "more fields than the header" past `mostFields`.
+std::optional<const char*> SplitCsvRecord(std::string_view record, std::size_t mostFields,
+                                          std::vector<std::string>& fields, std::size_t& count);
+
+// Reads lines from a file descriptor through a bounded buffer: LF or CR LF ends a line, and a
+// line longer than kLongest is skipped without being held (reported as `overlong`). Throws
+// IoError("cannot read NAME: REASON") when the descriptor cannot be read.
+class LineReader {
+public:
+    struct Line {
+        std::string_view text; // valid until the next call
+        bool overlong = false;
+    };
+
+    LineReader(int fd, std::string name, std::size_t longest);
+    // The next line, or nullopt at the end of the input.
+    std::optional<Line> Next();
+
+private:
+    bool Fill(); // reads more; false at the end of the input
+
+    int fd_;
+    std::string name_;
+    std::size_t longest_;
+    std::vector<char> buffer_;
+    std::size_t start_ = 0;
+    std::size_t end_ = 0;
+    bool eof_ = false;
+};
 
 } // namespace cli

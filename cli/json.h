@@ -12,10 +12,15 @@
 
 namespace cli {
 
-// A JSON string literal, quotes included.
+// Appends `text` as a JSON string literal, quotes included. The result is always valid UTF-8:
+// each byte that does not belong to a well-formed UTF-8 sequence becomes U+FFFD.
+void AppendJsonString(std::string& out, std::string_view text);
 std::string JsonString(std::string_view text);
 
-// A stored value as a JSON string with 17 significant digits.
+// Appends a value as a JSON string of its 17 significant digits, exactly as "%.17Lg" gives
+// them. A value that is also a double (every stored Real48 is) takes the shortcut of
+// std::to_chars, which converts the same number just as exactly.
+void AppendJsonValue(std::string& out, core::Extended value);
 std::string JsonValue(core::Extended value);
 
 // Builds one JSON object on one line, members in the order they are added.

@@ -3,46 +3,71 @@
 
 #include "commands.h"
 #include "options.h"
+#include "output.h"
 
+#include <algorithm>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+namespace {
+
+int UsageFailure(const std::string& problem) {
+    std::cerr << "quorvel-cli: " << problem << "\nTry 'quorvel-cli --help'.\n";
+    return cli::kExitUsage;
+}
+
+int Run(std::vector<std::string> args) {
     if (args.empty()) {
-        std::cerr << cli::UsageText();
-        return cli::kExitUsage;
+        return UsageFailure("no command given");
     }
-    const std::string command = args.front();
+    const std::string name = args.front();
     args.erase(args.begin());
-    if (command == "--help" || command == "-h" || command == "help") {
+    if (name == "--help" || name == "-h" || name == "help") {
         std::cout << cli::UsageText();
         return cli::kExitOk;
     }
-    if (command == "--version") {
+    if (name == "--version") {
         std::cout << "quorvel-cli 2.6\n";
         return cli::kExitOk;
     }
-    try {
-        if (command == "solve") {
-            return cli::RunSolve(args);
-        }
-        if (command == "amortize") {
-            return cli::RunAmortize(args);
-        }
-        if (command == "biweekly") {
-            return cli::RunBiweekly(args);
-        }
-        if (command == "refinance") {
-            return cli::RunRefinance(args);
-        }
-        if (command == "payoff") {
-            return cli::RunPayoff(args);
-        }
-        throw cli::UsageError("unknown command '" + command + "'");
-    } catch (const cli::UsageError& error) {
-        std::cerr << "quorvel-cli: " << error.what() << "\n\n" << cli::UsageText();
-        return cli::kExitUsage;
+    const auto& commands = cli::Commands();
+    const auto command = std::find_if(commands.begin(), commands.end(),
+                                      [&](const cli::Command& c) { return name == c.name; });
+    if (command == commands.end()) {
+        return UsageFailure(name.rfind("-", 0) == 0 ? "unknown option " + name
+                                                    : "unknown command '" + name + "'");
     }
+    try {
+        return command->run(args);
+    } catch (const cli::HelpRequested&) {
+        std::cout << cli::CommandHelp(*command);
+        return cli::kExitOk;
+    } catch (const cli::UsageError& error) {
+        return UsageFailure(error.what());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Every byte of standard output goes through one checked writer, so that output lost to
+    // a full disk or a closed pipe is an error and never a silent truncation.
+    cli::WriterStreamBuf checked(cli::StandardOutput());
+    std::streambuf* const original = std::cout.rdbuf(&checked);
+    int status = cli::kExitOk;
+    try {
+        status = Run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const cli::IoError& error) {
+        std::cerr << "quorvel-cli: " << error.what() << "\n";
+        status = cli::kExitIoError;
+    }
+    std::cout.flush();
+    if (!cli::StandardOutput().Flush()) {
+        std::cerr << "quorvel-cli: " << cli::StandardOutput().ErrorText() << "\n";
+        status = cli::kExitIoError;
+    }
+    std::cout.rdbuf(original);
+    return status;
 }

@@ -19,6 +19,16 @@ Options::Options(const std::vector<std::string>& args, std::initializer_list<con
                  std::initializer_list<const char*> flags) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (arg == "--") {
+            // No command takes operands, so whatever follows the end of the options is wrong.
+            if (i + 1 < args.size()) {
+                throw UsageError("unexpected argument '" + args[i + 1] + "'");
+            }
+            break;
+        }
+        if (arg == "--help" || arg == "-h") {
+            throw HelpRequested{};
+        }
         if (arg.rfind("--", 0) != 0) {
             throw UsageError("unexpected argument '" + arg + "'");
         }
@@ -28,21 +38,24 @@ Options::Options(const std::vector<std::string>& args, std::initializer_list<con
             inlineValue = name.substr(eq + 1);
             name = name.substr(0, eq);
         }
-        if (Contains(flags, name)) {
+        const bool isFlag = Contains(flags, name);
+        if (!isFlag && !Contains(valued, name)) {
+            throw UsageError("unknown option --" + name);
+        }
+        if (values_.count(name) != 0 || flags_.count(name) != 0) {
+            throw UsageError("option --" + name + " given twice");
+        }
+        if (isFlag) {
             if (inlineValue) {
                 throw UsageError("option --" + name + " takes no value");
             }
             flags_.insert(name);
-        } else if (Contains(valued, name)) {
-            if (inlineValue) {
-                values_[name] = *inlineValue;
-            } else if (i + 1 < args.size()) {
-                values_[name] = args[++i];
-            } else {
-                throw UsageError("option --" + name + " needs a value");
-            }
+        } else if (inlineValue) {
+            values_[name] = *inlineValue;
+        } else if (i + 1 < args.size()) {
+            values_[name] = args[++i];
         } else {
-            throw UsageError("unknown option --" + name);
+            throw UsageError("option --" + name + " needs a value");
         }
     }
 }
@@ -57,6 +70,13 @@ std::optional<std::string> Options::value(const std::string& name) const {
 
 std::string Options::valueOr(const std::string& name, const std::string& fallback) const {
     return value(name).value_or(fallback);
+}
+
+bool Options::anyOtherThan(std::initializer_list<const char*> allowed) const {
+    const auto other = [&](const std::string& name) { return !Contains(allowed, name); };
+    return std::any_of(flags_.begin(), flags_.end(), other) ||
+           std::any_of(values_.begin(), values_.end(),
+                       [&](const auto& entry) { return other(entry.first); });
 }
 
 } // namespace cli

@@ -5,44 +5,57 @@
 
 #include "core/fault.h"
 #include "options.h"
+#include "output.h"
 #include "reports/plain_text_writer.h"
+#include "save_file.h"
 
 #include <iostream>
-#include <memory>
 
 #ifdef QUORVEL_PDF_REPORTS
-#include "reports/font_description.h"
-#include "toolkit/platform_error.h"
-#include "toolkit/qt_page_pdf.h"
+#include "pdf_renderer.h"
 
-#include <QGuiApplication>
+#include <climits>
+#include <dlfcn.h>
+#include <unistd.h>
 #endif
 
 namespace cli {
 
 namespace {
 
-#ifdef QUORVEL_PDF_REPORTS
-void WritePdf(const std::string& path, const reports::ReportBody& body) {
-    // The fonts and the PDF engine need a GUI application, but never a display.
-    std::unique_ptr<QGuiApplication> application;
-    if (QGuiApplication::instance() == nullptr) {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        static int argc = 1;
-        static char name[] = "quorvel-cli";
-        static char* argv[] = {name, nullptr};
-        application = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    reports::FontDescription printerFont = reports::DefaultPrinterFont();
-    toolkit::WriteReportPdf(QString::fromStdString(path), printerFont, body);
-}
-#endif
-
 bool ToStandardOutput(const std::string& target) {
     return target == "-";
 }
+
+#ifdef QUORVEL_PDF_REPORTS
+// The PDF library: beside the program in a build tree, else where it is installed.
+RenderReportPdf LoadPdfRenderer(const std::string& target) {
+    std::string folder = ".";
+    char program[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
+    if (length > 0) {
+        folder.assign(program, static_cast<std::size_t>(length));
+        folder.erase(folder.rfind('/'));
+    }
+    std::string failure;
+    for (const std::string& path :
+         {folder + "/" + kPdfRendererLibrary,
+          folder + "/" QUORVEL_PDF_LIBRARY_FROM_PROGRAM "/" + kPdfRendererLibrary}) {
+        if (access(path.c_str(), F_OK) != 0) {
+            continue;
+        }
+        if (void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+            if (void* symbol = dlsym(library, kPdfRendererSymbol)) {
+                return reinterpret_cast<RenderReportPdf>(symbol);
+            }
+        }
+        const char* const error = dlerror();
+        failure = error != nullptr ? error : "no reason given";
+    }
+    throw IoError("cannot write " + target + ": the PDF library " + kPdfRendererLibrary +
+                  (failure.empty() ? " is not installed" : " cannot be loaded: " + failure));
+}
+#endif
 
 } // namespace
 
@@ -55,17 +68,22 @@ int WriteReport(const std::string& target, const reports::ReportBody& body) {
             return kExitOk;
         }
 #ifdef QUORVEL_PDF_REPORTS
-        WritePdf(target, body);
+        // The file is opened first, so that a path that cannot be written fails at once.
+        SaveFile file(target);
+        std::string pdf;
+        std::string platformError;
+        if (!LoadPdfRenderer(target)(body, pdf, platformError)) {
+            std::cerr << platformError << ".\n";
+            return kExitFault;
+        }
+        file.Write(pdf);
+        file.Commit();
         return kExitOk;
 #else
         throw UsageError("--report FILE.pdf needs the build with Qt; --report - writes text");
 #endif
     } catch (const core::Fault& fault) {
         std::cerr << core::FaultBoxText(fault) << "\n";
-#ifdef QUORVEL_PDF_REPORTS
-    } catch (const toolkit::PlatformError& error) {
-        std::cerr << error.what() << ".\n";
-#endif
     }
     return kExitFault;
 }

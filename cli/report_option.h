@@ -18,8 +18,10 @@ inline constexpr const char* kReportOptionUsage = "[--report FILE.pdf|-]";
 // out, from a fresh start-up's printer font; "--report -" writes the report's lines to
 // standard output as plain text, one line per line end, fonts dropped. Returns the exit
 // status: kExitOk, or kExitFault after showing on standard error the fault that stopped the
-// report ("Range check error.") or the printer's error ("Printer selected is not valid.");
-// a stopped report leaves no file. Throws UsageError for a PDF in a build without Qt.
+// report ("Range check error.") or the printer's error; a stopped report leaves no file, and
+// a file that cannot be written throws IoError ("cannot write PATH: REASON"): the file is
+// written beside its name and takes it only when complete. Throws UsageError for a PDF in a
+// build without Qt.
 int WriteReport(const std::string& target, const reports::ReportBody& body);
 
 // The end of a command with a window report: `output` writes the command's own summary,

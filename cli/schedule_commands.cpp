@@ -146,18 +146,23 @@ int RunSchedule(const std::string& command, const std::vector<std::string>& args
 
 } // namespace
 
-const char* ScheduleUsage() {
+const char* AmortizeUsage() {
     return R"(  amortize --amount TEXT --rate TEXT --payment TEXT --life TEXT [--json|--csv]
         [--report FILE.pdf|-]
       The amortization table window's list for a loan stored with these figures
-      (the rate a year in percent, the payment a month): one line a month.
-  biweekly --amount TEXT --rate TEXT --payment TEXT --life TEXT [--json|--csv]
+      (the rate a year in percent, the payment a month): one line a month. With
+      --json, the lines and the schedule figures after the build; with --csv, the
+      table as the window's Export CSV writes it; --report, the window's printed
+      report, with the sum of payments a new-mortgage Compute stores beside the loan.
+)";
+}
+
+const char* BiweeklyUsage() {
+    return R"(  biweekly --amount TEXT --rate TEXT --payment TEXT --life TEXT [--json|--csv]
         [--report FILE.pdf|-]
       The bi-weekly results window for the same loan: its three boxes, then one
-      line a bi-weekly payment. With --json, both give the boxes, the lines and
-      the schedule figures after the build; with --csv, the table as the
-      window's Export CSV writes it; --report, the window's printed report, with
-      the sum of payments a new-mortgage Compute stores beside the loan.
+      line a bi-weekly payment. --json gives the boxes too; --csv and --report are
+      as for amortize.
 )";
 }
 

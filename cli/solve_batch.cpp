@@ -10,7 +10,13 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace cli {
 
@@ -18,79 +24,294 @@ namespace {
 
 constexpr std::array<const char*, 5> kColumns = {"find", "payment", "amount", "rate", "life"};
 
-void StripLineEnd(std::string& line) {
-    if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
-    }
+// Lines handed to a thread at once, and the most bytes of them.
+constexpr std::size_t kChunkLines = 512;
+constexpr std::size_t kChunkBytes = std::size_t{1} << 18;
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+               return lower(x) == lower(y);
+           });
 }
 
-// Where each named column stands in the header; -1 for a column the header lacks.
-std::array<int, 5> ReadHeader(std::istream& in) {
-    std::string line;
-    if (!std::getline(in, line)) {
+// Where each named column stands in the header (-1 for a column it lacks), and its width.
+struct Header {
+    std::array<int, 5> where;
+    std::size_t fields = 0;
+};
+
+Header ReadHeader(LineReader& in) {
+    auto line = in.Next();
+    if (!line) {
         throw UsageError("--batch needs a header line: find,payment,amount,rate,life");
     }
-    StripLineEnd(line);
-    const auto names = SplitCsvRecord(line);
-    if (!names) {
-        throw UsageError("the batch header has an unclosed quote");
+    if (line->overlong) {
+        throw UsageError("the batch header is longer than 1 MiB");
     }
-    std::array<int, 5> where;
-    where.fill(-1);
-    for (std::size_t i = 0; i < names->size(); ++i) {
-        const auto column = std::find_if(kColumns.begin(), kColumns.end(),
-                                         [&](const char* c) { return (*names)[i] == c; });
+    std::string_view text = line->text;
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) {
+        text.remove_prefix(3); // a byte-order mark
+    }
+    std::vector<std::string> names;
+    std::size_t count = 0;
+    if (const auto error = SplitCsvRecord(text, kLongestRecord, names, count)) {
+        throw UsageError(std::string("the batch header is not CSV: ") + *error);
+    }
+    Header header;
+    header.where.fill(-1);
+    header.fields = count;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto column = std::find_if(kColumns.begin(), kColumns.end(), [&](const char* c) {
+            return SameIgnoringCase(names[i], c);
+        });
         if (column == kColumns.end()) {
-            throw UsageError("unknown batch column '" + (*names)[i] + "'");
+            throw UsageError("unknown batch column '" + names[i] + "'");
         }
-        where[static_cast<std::size_t>(column - kColumns.begin())] = static_cast<int>(i);
+        int& where = header.where[static_cast<std::size_t>(column - kColumns.begin())];
+        if (where >= 0) {
+            throw UsageError("batch column '" + names[i] + "' given twice");
+        }
+        where = static_cast<int>(i);
     }
-    if (where[0] < 0) {
+    if (header.where[0] < 0) {
         throw UsageError("the batch header needs a find column");
     }
-    return where;
+    return header;
 }
 
-std::string RecordError(long line, const std::string& error) {
-    return JsonObject().number("line", line).string("error", error).str();
+// A run of input lines, and the output they give.
+struct Chunk {
+    long firstLine = 0;
+    std::string text;                                // the lines, one after the other
+    std::vector<std::pair<std::size_t, bool>> lines; // each line's end in text; overlong
+    std::string out;
+    int status = kExitOk;
+};
+
+void AppendRecordError(std::string& out, long line, const char* error) {
+    out += "{\"line\":";
+    out += std::to_string(line);
+    out += ",\"error\":";
+    AppendJsonString(out, error);
+    out += "}\n";
 }
+
+// Solves the cases of one chunk into its output; each thread has its own scratch.
+class ChunkSolver {
+public:
+    explicit ChunkSolver(const Header& header) : header_(header) {}
+
+    void Solve(Chunk& chunk) {
+        chunk.out.clear();
+        chunk.status = kExitOk;
+        std::size_t begin = 0;
+        long number = chunk.firstLine;
+        for (const auto& [end, overlong] : chunk.lines) {
+            const std::string_view line(chunk.text.data() + begin, end - begin);
+            begin = end;
+            const long lineNumber = number++;
+            if (overlong) {
+                Reject(chunk, lineNumber, "line longer than 1 MiB");
+                continue;
+            }
+            if (line.empty()) {
+                continue;
+            }
+            std::size_t count = 0;
+            if (const auto error = SplitCsvRecord(line, header_.fields, fields_, count)) {
+                Reject(chunk, lineNumber, *error);
+                continue;
+            }
+            const auto field = [&](std::size_t column) -> const std::string& {
+                const int at = header_.where[column];
+                return at >= 0 && static_cast<std::size_t>(at) < count
+                           ? fields_[static_cast<std::size_t>(at)]
+                           : empty_;
+            };
+            const auto unknown = UnknownNamed(field(0));
+            if (!unknown) {
+                Reject(chunk, lineNumber, "find must be payment, amount, rate or life");
+                continue;
+            }
+            SolveCase input;
+            input.unknown = *unknown;
+            input.boxes = {field(1), field(2), field(3), field(4), ""};
+            const SolveRun run = RunSolveCase(input);
+            AppendSolveJson(chunk.out, run);
+            chunk.out += '\n';
+            chunk.status = std::max(chunk.status, SolveExitStatus(run));
+        }
+    }
+
+private:
+    static void Reject(Chunk& chunk, long line, const char* error) {
+        AppendRecordError(chunk.out, line, error);
+        chunk.status = std::max(chunk.status, kExitBadRecord);
+    }
+
+    const Header& header_;
+    std::vector<std::string> fields_;
+    const std::string empty_;
+};
+
+// Fills `chunk` with the next lines; false when the input has none left.
+bool ReadChunk(LineReader& in, long& nextLine, Chunk& chunk) {
+    chunk.firstLine = nextLine;
+    chunk.text.clear();
+    chunk.lines.clear();
+    while (chunk.lines.size() < kChunkLines && chunk.text.size() < kChunkBytes) {
+        const auto line = in.Next();
+        if (!line) {
+            break;
+        }
+        chunk.text.append(line->text);
+        chunk.lines.emplace_back(chunk.text.size(), line->overlong);
+        ++nextLine;
+    }
+    return !chunk.lines.empty();
+}
+
+int RunSequential(LineReader& in, const Header& header, FdWriter& out) {
+    ChunkSolver solver(header);
+    Chunk chunk;
+    long nextLine = 2;
+    int status = kExitOk;
+    while (!out.Failed() && ReadChunk(in, nextLine, chunk)) {
+        solver.Solve(chunk);
+        out.Write(chunk.out);
+        status = std::max(status, chunk.status);
+    }
+    return status;
+}
+
+// The cases on `jobs` threads: this thread reads chunks into a ring of slots, the workers
+// solve them in any order, and a writer thread writes them out in input order. The ring's
+// size bounds the memory, whatever the length of the input.
+class ParallelBatch {
+public:
+    ParallelBatch(const Header& header, FdWriter& out, int jobs)
+        : header_(header), out_(out), slots_(static_cast<std::size_t>(jobs) * 4),
+          done_(slots_.size(), false) {
+        for (int i = 0; i < jobs; ++i) {
+            workers_.emplace_back([this] { Work(); });
+        }
+        writer_ = std::thread([this] { WriteInOrder(); });
+    }
+
+    int Run(LineReader& in) {
+        long nextLine = 2;
+        try {
+            for (std::size_t sequence = 0;; ++sequence) {
+                {
+                    std::unique_lock lock(mutex_);
+                    slotFree_.wait(lock, [&] { return sequence - written_ < slots_.size(); });
+                    if (outputFailed_) {
+                        break;
+                    }
+                }
+                Chunk& chunk = slots_[sequence % slots_.size()];
+                if (!ReadChunk(in, nextLine, chunk)) {
+                    break;
+                }
+                std::lock_guard lock(mutex_);
+                queue_.push_back(sequence);
+                ++read_;
+                work_.notify_one();
+            }
+        } catch (...) {
+            Finish();
+            throw;
+        }
+        Finish();
+        return status_;
+    }
+
+private:
+    void Finish() {
+        {
+            std::lock_guard lock(mutex_);
+            reading_ = false;
+        }
+        work_.notify_all();
+        solved_.notify_all();
+        for (std::thread& worker : workers_) {
+            worker.join();
+        }
+        writer_.join();
+    }
+
+    void Work() {
+        ChunkSolver solver(header_);
+        while (true) {
+            std::size_t sequence = 0;
+            {
+                std::unique_lock lock(mutex_);
+                work_.wait(lock, [&] { return !queue_.empty() || !reading_; });
+                if (queue_.empty()) {
+                    return;
+                }
+                sequence = queue_.front();
+                queue_.pop_front();
+            }
+            solver.Solve(slots_[sequence % slots_.size()]);
+            std::lock_guard lock(mutex_);
+            done_[sequence % slots_.size()] = true;
+            solved_.notify_all();
+        }
+    }
+
+    void WriteInOrder() {
+        while (true) {
+            const std::size_t slot = written_ % slots_.size();
+            {
+                std::unique_lock lock(mutex_);
+                solved_.wait(lock, [&] { return done_[slot] || (!reading_ && written_ == read_); });
+                if (!done_[slot]) {
+                    return;
+                }
+            }
+            Chunk& chunk = slots_[slot];
+            out_.Write(chunk.out);
+            std::lock_guard lock(mutex_);
+            status_ = std::max(status_, chunk.status);
+            done_[slot] = false;
+            ++written_;
+            outputFailed_ = out_.Failed();
+            slotFree_.notify_one();
+        }
+    }
+
+    const Header& header_;
+    FdWriter& out_;
+    std::vector<Chunk> slots_;
+    std::vector<bool> done_;
+    std::deque<std::size_t> queue_;
+    std::mutex mutex_;
+    std::condition_variable work_;     // a chunk to solve, or the end of the input
+    std::condition_variable solved_;   // a chunk solved, or the end of the input
+    std::condition_variable slotFree_; // a chunk written
+    std::size_t read_ = 0;
+    std::size_t written_ = 0;
+    bool reading_ = true;
+    bool outputFailed_ = false;
+    int status_ = kExitOk;
+    std::vector<std::thread> workers_;
+    std::thread writer_;
+};
 
 } // namespace
 
-int RunSolveBatch(std::istream& in, std::ostream& out) {
-    const std::array<int, 5> where = ReadHeader(in);
-    int status = kExitOk;
-    std::string line;
-    long number = 1;
-    while (std::getline(in, line)) {
-        ++number;
-        StripLineEnd(line);
-        if (line.empty()) {
-            continue;
-        }
-        const auto fields = SplitCsvRecord(line);
-        auto field = [&](std::size_t column) -> std::string {
-            const int at = where[column];
-            return at >= 0 && at < static_cast<int>(fields->size())
-                       ? (*fields)[static_cast<std::size_t>(at)]
-                       : std::string();
-        };
-        const auto unknown = fields ? UnknownNamed(field(0)) : std::nullopt;
-        if (!unknown) {
-            out << RecordError(number, fields ? "find must be payment, amount, rate or life"
-                                              : "unclosed quote")
-                << '\n';
-            status = std::max(status, kExitBadRecord);
-            continue;
-        }
-        SolveCase input;
-        input.unknown = *unknown;
-        input.boxes = {field(1), field(2), field(3), field(4), ""};
-        const SolveRun run = RunSolveCase(input);
-        out << SolveJson(run) << '\n';
-        status = std::max(status, SolveExitStatus(run));
+int RunSolveBatch(int in, FdWriter& out, int jobs) {
+    LineReader reader(in, "standard input", kLongestRecord);
+    const Header header = ReadHeader(reader);
+    if (jobs <= 0) {
+        jobs = static_cast<int>(std::max(1L, sysconf(_SC_NPROCESSORS_ONLN)));
     }
-    return status;
+    if (jobs == 1) {
+        return RunSequential(reader, header, out);
+    }
+    return ParallelBatch(header, out, jobs).Run(reader);
 }
 
 } // namespace cli

@@ -8,11 +8,14 @@
 #include "core/new_mortgage_boxes.h"
 #include "json.h"
 #include "options.h"
+#include "output.h"
 #include "report_option.h"
 #include "reports/new_mortgage_report.h"
 #include "solve_batch.h"
 
+#include <charconv>
 #include <iostream>
+#include <unistd.h>
 
 namespace cli {
 
@@ -46,11 +49,12 @@ const char* SolveUsage() {
       One Compute of the new-mortgage window on a fresh start-up; the unknown's
       option may be omitted. --report writes the window's printed report of a
       solved loan to a PDF file, or its lines as text to standard output (-).
-  solve --batch
+  solve --batch [--jobs N]
       Cases from standard input as CSV, a header naming the columns
       find,payment,amount,rate,life, then one case a line; one JSON object a line
-      on standard output, each case on a fresh loan. Exit status: the worst case's,
-      65 when a record could not be read.
+      on standard output, each case on a fresh loan, in input order. The cases run
+      on N threads (default: one for each online CPU; 1 runs them one by one).
+      Exit status: the worst case's, 65 when a record could not be read.
 )";
 }
 
@@ -92,39 +96,88 @@ int SolveExitStatus(const SolveRun& run) {
     return run.outcome.result == core::SolveResult::Solved ? kExitOk : kExitRejected;
 }
 
-std::string SolveJson(const SolveRun& run) {
-    JsonObject json;
+void AppendSolveJson(std::string& out, const SolveRun& run) {
+    out += '{';
     if (run.fault) {
-        json.string("fault", *run.fault);
+        out += "\"fault\":";
+        AppendJsonString(out, *run.fault);
+        out += ',';
     } else if (run.outcome.result == core::SolveResult::Rejected) {
-        json.string("message", run.message).number("code", run.cells.ErrorCode);
+        out += "\"message\":";
+        AppendJsonString(out, run.message);
+        out += ",\"code\":";
+        out += std::to_string(run.cells.ErrorCode);
+        out += ',';
     } else if (run.outcome.result == core::SolveResult::RateNotFound) {
-        json.string("message", run.message).number("iterations", run.outcome.iterations);
+        out += "\"message\":";
+        AppendJsonString(out, run.message);
+        out += ",\"iterations\":";
+        out += std::to_string(run.outcome.iterations);
+        out += ',';
     }
-    JsonObject boxes;
+    out += "\"boxes\":{";
     for (int i = 0; i < 5; ++i) {
-        boxes.string("Edit" + std::to_string(i + 1), run.boxes[i]);
+        out += i == 0 ? "\"Edit" : ",\"Edit";
+        out += static_cast<char>('1' + i);
+        out += "\":";
+        AppendJsonString(out, run.boxes[static_cast<std::size_t>(i)]);
     }
-    json.raw("boxes", boxes.str());
-    json.raw("values", JsonObject()
-                           .value("Payment", run.loan.Payment)
-                           .value("Amount", run.loan.Amount)
-                           .value("Rate", run.loan.Rate)
-                           .value("Life", run.loan.Life)
-                           .value("SumOfPayments", run.loan.SumOfPayments)
-                           .str());
+    out += "},\"values\":{\"Payment\":";
+    AppendJsonValue(out, run.loan.Payment);
+    out += ",\"Amount\":";
+    AppendJsonValue(out, run.loan.Amount);
+    out += ",\"Rate\":";
+    AppendJsonValue(out, run.loan.Rate);
+    out += ",\"Life\":";
+    AppendJsonValue(out, run.loan.Life);
+    out += ",\"SumOfPayments\":";
+    AppendJsonValue(out, run.loan.SumOfPayments);
+    out += '}';
     if (run.outcome.result == core::SolveResult::Solved && run.outcome.iterations > 0) {
-        json.number("iterations", run.outcome.iterations);
+        out += ",\"iterations\":";
+        out += std::to_string(run.outcome.iterations);
     }
-    return json.str();
+    out += '}';
 }
 
+std::string SolveJson(const SolveRun& run) {
+    std::string out;
+    AppendSolveJson(out, run);
+    return out;
+}
+
+namespace {
+
+// --jobs N: a whole number of threads from 1 to kMostJobs.
+constexpr int kMostJobs = 1024;
+
+int JobsOption(const Options& options) {
+    const auto text = options.value("jobs");
+    if (!text) {
+        return 0; // one for each online CPU
+    }
+    int jobs = 0;
+    const char* const end = text->data() + text->size();
+    const auto [ptr, error] = std::from_chars(text->data(), end, jobs);
+    if (text->empty() || error != std::errc() || ptr != end || jobs < 1 || jobs > kMostJobs) {
+        throw UsageError("--jobs takes a whole number from 1 to " + std::to_string(kMostJobs));
+    }
+    return jobs;
+}
+
+} // namespace
+
 int RunSolve(const std::vector<std::string>& args) {
-    const Options options(args, {"find", "payment", "amount", "rate", "life", "report"},
+    const Options options(args, {"find", "payment", "amount", "rate", "life", "report", "jobs"},
                           {"json", "batch"});
     if (options.flag("batch")) {
-        std::ios::sync_with_stdio(false);
-        return RunSolveBatch(std::cin, std::cout);
+        if (options.anyOtherThan({"batch", "jobs"})) {
+            throw UsageError("--batch takes no other option than --jobs");
+        }
+        return RunSolveBatch(STDIN_FILENO, StandardOutput(), JobsOption(options));
+    }
+    if (options.value("jobs")) {
+        throw UsageError("--jobs goes with --batch only");
     }
     const auto find = options.value("find");
     if (!find) {

@@ -33,6 +33,7 @@ SolveRun RunSolveCase(const SolveCase& input);
 std::optional<core::Unknown> UnknownNamed(const std::string& name);
 
 // The one-line JSON of a run, and the exit status that goes with it.
+void AppendSolveJson(std::string& out, const SolveRun& run);
 std::string SolveJson(const SolveRun& run);
 int SolveExitStatus(const SolveRun& run);
 

@@ -37,6 +37,7 @@ TARGET_LAYER = {
     "quorvel": "shell",
     "cli_commands": "cli",
     "quorvel-cli": "cli",
+    "quorvel-cli-pdf": "cli",
 }
 
 TARGET_RE = re.compile(r"add_(?:library|executable)\(\s*([\w-]+)([^)]*)\)", re.S)

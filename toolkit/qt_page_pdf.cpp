@@ -29,14 +29,17 @@ bool SaveReportPdf(const QString& path, reports::FontDescription& printerFont,
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
-    {
-        // The writer finishes the document when the painter ends, before the file is kept.
-        QPdfWriter writer(&file);
-        writer.setPageLayout(PdfPageLayout());
-        QtPageDevice page(writer, [&writer](const QString& name) { writer.setTitle(name); });
-        reports::RunJob(page, printerFont, body);
-    }
+    // The writer finishes the document when the painter ends, before the file is kept.
+    WriteReportPdf(file, printerFont, body);
     return file.commit();
+}
+
+void WriteReportPdf(QIODevice& device, reports::FontDescription& printerFont,
+                    const reports::ReportBody& body) {
+    QPdfWriter writer(&device);
+    writer.setPageLayout(PdfPageLayout());
+    QtPageDevice page(writer, [&writer](const QString& name) { writer.setTitle(name); });
+    reports::RunJob(page, printerFont, body);
 }
 
 bool PdfFileWritable(const QString& path) {

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+class QIODevice;
+
 namespace toolkit {
 
 // Writes one report to a PDF file, laid out by the printer's text-device rules on the PDF
@@ -24,6 +26,11 @@ void WriteReportPdf(const QString& path, reports::FontDescription& printerFont,
 // it was, when the file cannot be written.
 bool SaveReportPdf(const QString& path, reports::FontDescription& printerFont,
                    const reports::ReportBody& body);
+
+// The same report as a PDF written to an open device (the command line's output, which it
+// checks and puts into place itself).
+void WriteReportPdf(QIODevice& device, reports::FontDescription& printerFont,
+                    const reports::ReportBody& body);
 
 // Whether a PDF file can be written at `path`: its folder exists and takes new files.
 bool PdfFileWritable(const QString& path);

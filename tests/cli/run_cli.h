@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
@@ -30,20 +31,40 @@ inline std::string ReadAndRemove(const std::string& path) {
     return text;
 }
 
+// Where the program's standard input comes from and its standard output goes.
+struct CliStreams {
+    std::string in = "/dev/null";
+    std::string out;              // a path to write to; empty: collected into CliRun::out
+    bool outToClosedPipe = false; // a pipe whose reader has gone, SIGPIPE ignored
+};
+
 // Runs the built quorvel-cli with `args`, each passed as one argument (box texts keep their
 // blanks), and collects its exit status, standard output and standard error.
-inline CliRun RunCli(const std::vector<std::string>& args, const std::string& scratchDir) {
+inline CliRun RunCli(const std::vector<std::string>& args, const std::string& scratchDir,
+                     const CliStreams& streams = {}) {
     // Named after this process, since CTest runs the cases of one file side by side.
     const std::string stem = scratchDir + "/quorvel-cli." + std::to_string(getpid());
-    const std::string outPath = stem + ".out";
+    const std::string outPath = streams.out.empty() ? stem + ".out" : streams.out;
     const std::string errPath = stem + ".err";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, streams.in.c_str(), O_RDONLY, 0);
+    int pipeEnds[2] = {-1, -1};
+    if (streams.outToClosedPipe && pipe(pipeEnds) == 0) {
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+        close(pipeEnds[0]);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    }
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    // An ignored signal stays ignored in the program: a write to the pipe then fails with
+    // EPIPE instead of ending the program.
+    void (*const oldPipeHandler)(int) =
+        streams.outToClosedPipe ? signal(SIGPIPE, SIG_IGN) : SIG_DFL;
     std::vector<std::string> argvText{QUORVEL_CLI};
     argvText.insert(argvText.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -59,8 +80,14 @@ inline CliRun RunCli(const std::vector<std::string>& args, const std::string& sc
             run.status = WEXITSTATUS(wstatus);
         }
     }
+    if (streams.outToClosedPipe) {
+        signal(SIGPIPE, oldPipeHandler);
+        close(pipeEnds[1]);
+    }
     posix_spawn_file_actions_destroy(&actions);
-    run.out = ReadAndRemove(outPath);
+    if (streams.out.empty() && !streams.outToClosedPipe) {
+        run.out = ReadAndRemove(outPath);
+    }
     run.err = ReadAndRemove(errPath);
     return run;
 }

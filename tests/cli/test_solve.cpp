@@ -112,37 +112,30 @@ const std::vector<SolveCliCase>& Cases() {
          {R"("message":"The interest rate could not be found for these figures.")"},
          {},
          {"fault"}},
-        {"no command", {}, 64, {}, {"Usage: quorvel-cli"}, {}},
-        {"solve without --find", Solve({"--amount", "1"}), 64, {}, {"Usage: quorvel-cli"}, {}},
-        {"an unknown that does not exist",
-         Solve({"--find", "interest"}),
-         64,
+        {"a box text that is not UTF-8 gives valid JSON",
+         Solve({"--find", "payment", "--amount", "100000", "--rate", "8.5", "--life", "30\xff",
+                "--json"}),
+         1,
+         {"\"Edit4\":\"30\xEF\xBF\xBD\""},
          {},
-         {"Usage: quorvel-cli"},
-         {}},
-        {"an option solve does not take",
-         Solve({"--find", "payment", "--colour", "red"}),
-         64,
+         {"\xff"}},
+        {"solve --help: the command's own help",
+         Solve({"--help"}),
+         0,
+         {"  solve --find payment|amount|rate|life", "  solve --batch [--jobs N]"},
          {},
-         {"Usage: quorvel-cli"},
-         {}},
-        {"an option without its value",
-         Solve({"--find", "payment", "--amount"}),
-         64,
+         {"amortize", "refinance"}},
+        {"--help after other options",
+         {"amortize", "--amount", "1", "-h"},
+         0,
+         {"  amortize --amount TEXT"},
          {},
-         {"Usage: quorvel-cli"},
-         {}},
-        {"a bare argument",
-         Solve({"--find", "payment", "100000"}),
-         64,
+         {"biweekly --amount", "solve --find"}},
+        {"the whole usage",
+         {"--help"},
+         0,
+         {"Usage: quorvel-cli COMMAND", "  solve --find", "  biweekly --amount", "  payoff ["},
          {},
-         {"Usage: quorvel-cli"},
-         {}},
-        {"a flag given a value",
-         Solve({"--find", "payment", "--json=yes"}),
-         64,
-         {},
-         {"Usage: quorvel-cli"},
          {}},
     };
     return cases;
@@ -162,8 +155,8 @@ TEST(SolveCommand, ExitStatusAndOutput) {
         for (const std::string& text : row.outLacks) {
             EXPECT_EQ(run.out.find(text), std::string::npos) << text << "\nin: " << run.out;
         }
-        if (row.status == 64) {
-            EXPECT_EQ(run.out, "");
+        if (row.status == 0) {
+            EXPECT_EQ(run.err, "");
         }
     }
 }

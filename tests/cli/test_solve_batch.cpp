@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Quorvel Software
 // SPDX-License-Identifier: MIT
 
-// solve --batch: CSV cases in, one JSON object per case out, each case on a fresh loan.
-#include "cli/options.h"
-#include "cli/solve_batch.h"
+// solve --batch: CSV cases in, one JSON object per case out, each case on a fresh loan, in
+// input order whatever the number of threads.
+#include "tests/cli/run_cli.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -13,14 +15,22 @@ namespace {
 
 struct Batch {
     int status;
+    std::string out;
     std::vector<std::string> lines;
+    std::string err;
 };
 
-Batch RunBatch(const std::string& input) {
-    std::istringstream in(input);
-    std::ostringstream out;
-    Batch batch{cli::RunSolveBatch(in, out), {}};
-    std::istringstream lines(out.str());
+Batch RunBatch(const std::string& input, std::vector<std::string> options = {}) {
+    const std::string path =
+        ::testing::TempDir() + "/quorvel-batch." + std::to_string(getpid()) + ".csv";
+    std::ofstream(path, std::ios::binary) << input;
+    options.insert(options.begin(), {"solve", "--batch"});
+    cli_test::CliStreams streams;
+    streams.in = path;
+    const cli_test::CliRun run = cli_test::RunCli(options, ::testing::TempDir(), streams);
+    std::filesystem::remove(path);
+    Batch batch{run.status, run.out, {}, run.err};
+    std::istringstream lines(run.out);
     for (std::string line; std::getline(lines, line);) {
         batch.lines.push_back(line);
     }
@@ -48,14 +58,31 @@ TEST(SolveBatch, EachRecordGivesOneObjectAndTheWorstStatus) {
     EXPECT_THAT(batch.lines[1], HasSubstr("\"Payment\":\"0\""));
     EXPECT_THAT(batch.lines[2], StartsWith("{\"fault\":\"Invalid floating point operation.\""));
     EXPECT_THAT(batch.lines[3], HasSubstr("\"iterations\":4"));
-    EXPECT_EQ(batch.status, cli::kExitFault);
+    EXPECT_EQ(batch.status, 2);
+    EXPECT_EQ(batch.err, "");
 }
 
 TEST(SolveBatch, ColumnsInAnyOrderAndMissingColumnsAsEmptyBoxes) {
     const Batch batch = RunBatch("life,rate,amount,find\n30,8.5,100000,payment\n");
     ASSERT_EQ(batch.lines.size(), 1u);
     EXPECT_THAT(batch.lines[0], HasSubstr("\"Edit1\":\"    768.91\""));
-    EXPECT_EQ(batch.status, cli::kExitOk);
+    EXPECT_EQ(batch.status, 0);
+}
+
+// What spreadsheets write: a byte-order mark, capitalised names, CR LF, quoted fields, and
+// a last line without its line end.
+TEST(SolveBatch, ASpreadsheetsExport) {
+    const std::string plain = RunBatch("find,payment,amount,rate,life\n"
+                                       "payment,,100000,8.5,30\n"
+                                       "rate,768.91,100000,,30")
+                                  .out;
+    const Batch batch = RunBatch("\xEF\xBB\xBF"
+                                 "FIND,Payment,AMOUNT,Rate,life\r\n"
+                                 "\"payment\",,\"100000\",8.5,30\r\n"
+                                 "rate,768.91,100000,,\"30\"");
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    ASSERT_EQ(batch.lines.size(), 2u);
+    EXPECT_EQ(batch.out, plain);
 }
 
 TEST(SolveBatch, UnreadableRecordsAreReportedAndTheRestRuns) {
@@ -68,16 +95,39 @@ TEST(SolveBatch, UnreadableRecordsAreReportedAndTheRestRuns) {
               "{\"line\":2,\"error\":\"find must be payment, amount, rate or life\"}");
     EXPECT_EQ(batch.lines[1], "{\"line\":3,\"error\":\"unclosed quote\"}");
     EXPECT_THAT(batch.lines[2], HasSubstr("\"Edit4\":\"     11.58\""));
-    EXPECT_EQ(batch.status, cli::kExitBadRecord);
+    EXPECT_EQ(batch.status, 65);
 }
 
-TEST(SolveBatch, AHeaderIsRequired) {
-    for (const char* input : {"", "payment,amount\n", "find,payment,amount,rate,life,extra\n"}) {
-        SCOPED_TRACE(input);
-        std::istringstream in(input);
-        std::ostringstream out;
-        EXPECT_THROW(cli::RunSolveBatch(in, out), cli::UsageError);
+// Enough records for many chunks of work, unreadable ones and faults among them: every
+// number of threads gives the same bytes and status as one by one.
+TEST(SolveBatch, ThreadsChangeNothingOfTheOutput) {
+    std::string input = "find,payment,amount,rate,life\n";
+    const char* const records[] = {"payment,,100000,8.5,30",
+                                   "rate,768.91,100000,,30",
+                                   "life,1000,100000,12,",
+                                   "amount,768.91,,8.5,30",
+                                   "payment,,100,0,30",
+                                   "",
+                                   "x,1,2,3,4",
+                                   "life,\"1000,100000,6,"};
+    std::size_t blank = 0; // a blank line gives no output
+    for (int i = 0; i < 5000; ++i) {
+        const char* const record = records[(i * 7 + i / 13) % 8];
+        blank += *record == '\0' ? 1 : 0;
+        input += record;
+        input += '\n';
     }
+    const Batch one = RunBatch(input, {"--jobs", "1"});
+    EXPECT_EQ(one.status, 65);
+    EXPECT_EQ(one.lines.size(), 5000u - blank);
+    for (const char* jobs : {"2", "7", "64"}) {
+        SCOPED_TRACE(jobs);
+        const Batch many = RunBatch(input, {"--jobs", jobs});
+        EXPECT_EQ(many.status, one.status);
+        EXPECT_TRUE(many.out == one.out);
+    }
+    const Batch automatic = RunBatch(input);
+    EXPECT_TRUE(automatic.out == one.out);
 }
 
 } // namespace

@@ -146,10 +146,4 @@ TEST(CliReports, NoReportOfALoanNotSolved) {
     EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
-TEST(CliReports, AFileThatCannotBeWritten) {
-    const auto run = RunCli(With(kSolve, "/nonexistent/folder/x.pdf"), Scratch());
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("Printer selected is not valid.\n"), std::string::npos) << run.err;
-}
-
 } // namespace

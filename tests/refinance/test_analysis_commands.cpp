@@ -56,6 +56,17 @@ std::vector<std::string> With(std::vector<std::string> args, std::vector<std::st
     return args;
 }
 
+// The same options with one value changed (an option may be given only once).
+std::vector<std::string> Changed(std::vector<std::string> args, const std::string& option,
+                                 const std::string& value) {
+    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == option) {
+            args[i + 1] = value;
+        }
+    }
+    return args;
+}
+
 TEST(RefinanceCli, Outcomes) {
     struct Case {
         const char* tag;
@@ -101,13 +112,13 @@ TEST(RefinanceCli, Outcomes) {
           "Break-Even Month                        simple 20, discounted 21\n"},
          ""},
         {"never paid back",
-         With(kFirstExample,
-              {"--proposed-rate", "12", "--proposed-life", "20", "--discount-rate", "7", "--json"}),
+         With(Changed(Changed(kFirstExample, "--proposed-rate", "12"), "--proposed-life", "20"),
+              {"--discount-rate", "7", "--json"}),
          0,
          {R"("breakEven":{"simpleMonth":null,"discountedMonth":null}})"},
          ""},
         {"never paid back, in the summary",
-         With(kFirstExample, {"--proposed-rate", "12", "--proposed-life", "20"}),
+         Changed(Changed(kFirstExample, "--proposed-rate", "12"), "--proposed-life", "20"),
          0,
          {"Break-Even Month                        simple none, discounted none\n"},
          ""},
@@ -117,14 +128,14 @@ TEST(RefinanceCli, Outcomes) {
          {R"("Edit8":" -46360.94")", R"("Edit13":"      0.00")"},
          ""},
         {"rejected as JSON",
-         With(kFirstExample, {"--current-rate", "150", "--json"}),
+         With(Changed(kFirstExample, "--current-rate", "150"), {"--json"}),
          1,
          {R"({"message":"Current Interest cannot be greater than 100%","code":2,)",
           R"("Edit1":"150")", R"("Rate":"0")"},
          ""},
         {"rejected", {"--proposed-rate", "7"}, 1, {}, "All active boxes must have entries\n"},
         {"fault as JSON",
-         With(kFirstExample, {"--proposed-rate", "0", "--json"}),
+         With(Changed(kFirstExample, "--proposed-rate", "0"), {"--json"}),
          2,
          {R"({"fault":"Invalid floating point operation.",)", R"("Edit12":"")"},
          ""},

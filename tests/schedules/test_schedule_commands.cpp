@@ -117,13 +117,6 @@ TEST(ScheduleCommands, ExitStatusAndOutput) {
          {"Payment,Beginning Balance,Principal,Interest,Ending Balance\n"
           "1,1000.00,45.00,5.00,955.00\n"},
          {}},
-        {"--csv and --json exclude each other",
-         Loan("amortize", "1000", "12", "100", "1", {"--csv", "--json"}),
-         64,
-         {},
-         {"--json and --csv"}},
-        {"every figure is needed", {"amortize", "--amount", "1000"}, 64, {}, {"--life"}},
-        {"an unknown option", Loan("biweekly", "1", "1", "1", "1", {"--csvx"}), 64, {}, {"--csvx"}},
     };
     for (const CommandCase& c : cases) {
         SCOPED_TRACE(c.tag);

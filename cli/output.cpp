@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
+#include "output.h"
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+namespace cli {
+
+std::string CannotWrite(const std::string& name, int error) {
+    return "cannot write " + name + ": " + std::strerror(error);
+}
+
+int WriteFully(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return written < 0 ? errno : ENOSPC;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+FdWriter::FdWriter(int fd, std::string name, std::size_t capacity)
+    : fd_(fd), name_(std::move(name)), capacity_(capacity) {
+    buffer_.reserve(capacity_);
+}
+
+void FdWriter::Write(std::string_view bytes) {
+    if (error_ != 0) {
+        return;
+    }
+    if (buffer_.size() + bytes.size() > capacity_) {
+        WriteAll(buffer_.data(), buffer_.size());
+        buffer_.clear();
+        if (bytes.size() >= capacity_) {
+            WriteAll(bytes.data(), bytes.size());
+            return;
+        }
+    }
+    buffer_.append(bytes);
+}
+
+bool FdWriter::Flush() {
+    if (error_ == 0 && !buffer_.empty()) {
+        WriteAll(buffer_.data(), buffer_.size());
+    }
+    buffer_.clear();
+    return error_ == 0;
+}
+
+void FdWriter::WriteAll(const char* data, std::size_t size) {
+    if (error_ == 0) {
+        error_ = WriteFully(fd_, std::string_view(data, size));
+    }
+}
+
+FdWriter& StandardOutput() {
+    static FdWriter writer(STDOUT_FILENO, "standard output");
+    return writer;
+}
+
+WriterStreamBuf::int_type WriterStreamBuf::overflow(int_type c) {
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+        const char byte = traits_type::to_char_type(c);
+        writer_.Write(std::string_view(&byte, 1));
+    }
+    return traits_type::not_eof(c);
+}
+
+std::streamsize WriterStreamBuf::xsputn(const char* s, std::streamsize n) {
+    writer_.Write(std::string_view(s, static_cast<std::size_t>(n)));
+    return n;
+}
+
+int WriterStreamBuf::sync() {
+    return writer_.Flush() ? 0 : -1;
+}
+
+} // namespace cli
