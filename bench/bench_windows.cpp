@@ -20,9 +20,11 @@
 
 namespace {
 
+// The run's windows, made in main after the Qt application and destroyed before it.
+shell::Application* application = nullptr;
+
 shell::Application& App() {
-    static shell::Application app;
-    return app;
+    return *application;
 }
 
 // A new mortgage of 50 years: the longest tables the limits allow (600 months; about 1 300
@@ -110,7 +112,7 @@ BENCHMARK(BM_PayoffCompute)->Unit(benchmark::kMicrosecond);
 void BM_PrintToPdf(benchmark::State& state) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-    toolkit::SetPrintDialogHandler([&](const toolkit::PrintDialogShown&) {
+    const toolkit::ScopedPrintDialogHandler confirm([&](const toolkit::PrintDialogShown&) {
         return toolkit::PrintDialogAnswer{true, QString(), pdf};
     });
     ComputeFiftyYearLoan();
@@ -133,7 +135,6 @@ void BM_PrintToPdf(benchmark::State& state) {
     const char* labels[] = {"50-year amortization report, 600 rows", "bi-weekly report, 874 rows",
                             "bi-weekly report, 1 301 rows"};
     state.SetLabel(labels[report]);
-    toolkit::SetPrintDialogHandler({});
 }
 BENCHMARK(BM_PrintToPdf)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
@@ -143,7 +144,10 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qt(argc, argv);
     shell::InitToolkit();
-    toolkit::SetDialogHandler([](const toolkit::DialogShown&) { return toolkit::mrOk; });
+    const toolkit::ScopedDialogHandler answerOk(
+        [](const toolkit::DialogShown&) { return toolkit::mrOk; });
+    shell::Application windows;
+    application = &windows;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

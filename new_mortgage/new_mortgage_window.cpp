@@ -4,6 +4,7 @@
 #include "new_mortgage_window.h"
 
 #include "reports/new_mortgage_report.h"
+#include "reports/report_fonts.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/message_dlg.h"
@@ -73,8 +74,9 @@ toolkit::TLabel* BoldLabel(QWidget* parent, const char* name, int left, int top,
 } // namespace
 
 TForm1::TForm1(core::Loan& loan, core::WorkCells& cells, core::RateSearchCells& rateSearch,
-               QWidget* parent)
-    : toolkit::TForm("Form1", parent), loan_(loan), cells_(cells), rateSearch_(rateSearch) {
+               toolkit::Printer& printer, QWidget* parent)
+    : toolkit::TForm("Form1", parent), loan_(loan), cells_(cells), rateSearch_(rateSearch),
+      printer_(printer) {
     SetCaption(QStringLiteral("Computing a New Mortgage"));
     SetClientSize(525, 432);
     SetBorder(Border::Single, true, false);
@@ -165,12 +167,11 @@ TForm1::TForm1(core::Loan& loan, core::WorkCells& cells, core::RateSearchCells& 
     new toolkit::TPanel(this, "Panel2", {475, 45, 4, 200}, toolkit::clAqua);
     new toolkit::TPanel(this, "Panel3", {90, 406, 340, 4}, toolkit::clAqua);
 
-    Label13 =
-        toolkit::FontLabel(this, "Label13", {-10, 0}, DesignFont("Times New Roman", 27, true));
-    Label14 = toolkit::FontLabel(this, "Label14", {-10, 0}, DesignFont("Courier New", 16));
-    Label15 = toolkit::FontLabel(this, "Label15", {-10, 0}, DesignFont("Times New Roman", 13));
-    Label16 = toolkit::FontLabel(this, "Label16", {-10, 0},
-                                 DesignFont("Times New Roman", 13, false, true));
+    const reports::ReportFonts& fonts = reports::NewMortgageFonts();
+    Label13 = toolkit::FontLabel(this, fonts.title, {-10, 0});
+    Label14 = toolkit::FontLabel(this, fonts.fixed, {-10, 0});
+    Label15 = toolkit::FontLabel(this, fonts.note, {-10, 0});
+    Label16 = toolkit::FontLabel(this, fonts.versionTag, {-10, 0}); // and the publisher's
 
     toolkit::SetTabOrder({Edit1, Edit2, Edit3, Edit4, Button8, Button5, Button6, RadioButton1,
                           RadioButton2, RadioButton3, RadioButton4, Button1});
@@ -256,9 +257,7 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button6Click() {
-    toolkit::guarded([this] {
-        toolkit::PrintReport(this, PrintDialog1, toolkit::ApplicationPrinter(), Report());
-    });
+    toolkit::guarded([this] { toolkit::PrintReport(this, PrintDialog1, printer_, Report()); });
 }
 
 reports::ReportBody TForm1::Report() {
@@ -267,8 +266,8 @@ reports::ReportBody TForm1::Report() {
 
 void TForm1::SaveReportPdf() {
     toolkit::guarded([this] {
-        toolkit::SaveReportAsPdf(this, QStringLiteral("new-mortgage-report.pdf"),
-                                 toolkit::ApplicationPrinter(), Report());
+        toolkit::SaveReportAsPdf(this, QStringLiteral("new-mortgage-report.pdf"), printer_,
+                                 Report());
     });
 }
 

@@ -20,7 +20,7 @@ class TForm1 : public toolkit::TForm {
     Q_OBJECT
 public:
     TForm1(core::Loan& loan, core::WorkCells& cells, core::RateSearchCells& rateSearch,
-           QWidget* parent = nullptr);
+           toolkit::Printer& printer, QWidget* parent = nullptr);
 
     // The schedule windows that Payment Table and Bi-Weekly Payments show; they are created
     // after this window.
@@ -72,6 +72,7 @@ private:
     core::Loan& loan_;
     core::WorkCells& cells_;
     core::RateSearchCells& rateSearch_;
+    toolkit::Printer& printer_;
     toolkit::TForm* form2_ = nullptr;
     toolkit::TForm* form6_ = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include "payoff_analysis.h"
 #include "payoff_report.h"
+#include "reports/report_fonts.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/message_dlg.h"
@@ -42,8 +43,10 @@ private:
 
 } // namespace
 
-TForm5::TForm5(core::Loan& loan, core::WorkCells& cells, PayoffFigures& figures, QWidget* parent)
-    : toolkit::TForm("Form5", parent), loan_(loan), cells_(cells), figures_(figures) {
+TForm5::TForm5(core::Loan& loan, core::WorkCells& cells, PayoffFigures& figures,
+               toolkit::Printer& printer, QWidget* parent)
+    : toolkit::TForm("Form5", parent), loan_(loan), cells_(cells), figures_(figures),
+      printer_(printer) {
     SetCaption(QStringLiteral("Paying Off an Existing Mortgage"));
     SetClientSize(448, 380);
     SetBorder(Border::Single, true, true);
@@ -108,14 +111,12 @@ TForm5::TForm5(core::Loan& loan, core::WorkCells& cells, PayoffFigures& figures,
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     SaveReportAction = toolkit::AddSaveReportAction(this, Button2, [this] { SaveReportPdf(); });
 
-    Label21 = toolkit::FontLabel(this, "Label21", {-10, 0}, DesignFont("Courier New", 16));
-    Label22 =
-        toolkit::FontLabel(this, "Label22", {-10, 0}, DesignFont("Times New Roman", 27, true));
-    Label23 = toolkit::FontLabel(this, "Label23", {-10, 0}, DesignFont("Times New Roman", 19));
-    Label25 = toolkit::FontLabel(this, "Label25", {-10, 0},
-                                 DesignFont("Times New Roman", 13, false, true));
-    Label24 = toolkit::FontLabel(this, "Label24", {-10, 0},
-                                 DesignFont("Times New Roman", 13, false, true));
+    const reports::ReportFonts& fonts = reports::PayoffFonts();
+    Label21 = toolkit::FontLabel(this, fonts.fixed, {-10, 0});
+    Label22 = toolkit::FontLabel(this, fonts.title, {-10, 0});
+    Label23 = toolkit::FontLabel(this, fonts.note, {-10, 0});
+    Label25 = toolkit::FontLabel(this, fonts.versionTag, {-10, 0});
+    Label24 = toolkit::FontLabel(this, fonts.publisher, {-10, 0});
 
     toolkit::SetTabOrder({Edit3, Edit5, Edit6, Edit7, Button3, Button1, Button2});
 }
@@ -148,9 +149,7 @@ void TForm5::Button1Click() {
 }
 
 void TForm5::Button2Click() {
-    toolkit::guarded([this] {
-        toolkit::PrintReport(this, PrintDialog1, toolkit::ApplicationPrinter(), Report());
-    });
+    toolkit::guarded([this] { toolkit::PrintReport(this, PrintDialog1, printer_, Report()); });
 }
 
 reports::ReportBody TForm5::Report() {
@@ -159,8 +158,7 @@ reports::ReportBody TForm5::Report() {
 
 void TForm5::SaveReportPdf() {
     toolkit::guarded([this] {
-        toolkit::SaveReportAsPdf(this, QStringLiteral("payoff-report.pdf"),
-                                 toolkit::ApplicationPrinter(), Report());
+        toolkit::SaveReportAsPdf(this, QStringLiteral("payoff-report.pdf"), printer_, Report());
     });
 }
 

@@ -21,7 +21,7 @@ class TForm5 : public toolkit::TForm {
     Q_OBJECT
 public:
     TForm5(core::Loan& loan, core::WorkCells& cells, PayoffFigures& figures,
-           QWidget* parent = nullptr);
+           toolkit::Printer& printer, QWidget* parent = nullptr);
 
     void Button3Click();
     void Button1Click();
@@ -54,6 +54,7 @@ private:
     core::Loan& loan_;
     core::WorkCells& cells_;
     PayoffFigures& figures_;
+    toolkit::Printer& printer_;
 };
 
 } // namespace payoff

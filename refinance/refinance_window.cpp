@@ -6,6 +6,7 @@
 #include "break_even_chart.h"
 #include "refinance_analysis.h"
 #include "refinance_report.h"
+#include "reports/report_fonts.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/message_dlg.h"
@@ -53,8 +54,10 @@ private:
 
 } // namespace
 
-TForm4::TForm4(core::Loan& loan, core::WorkCells& cells, RefinanceFigures& figures, QWidget* parent)
-    : toolkit::TForm("Form4", parent), loan_(loan), cells_(cells), figures_(figures) {
+TForm4::TForm4(core::Loan& loan, core::WorkCells& cells, RefinanceFigures& figures,
+               toolkit::Printer& printer, QWidget* parent)
+    : toolkit::TForm("Form4", parent), loan_(loan), cells_(cells), figures_(figures),
+      printer_(printer) {
     SetCaption(QStringLiteral("Refinance an Existing Mortgage"));
     SetClientSize(482, 396);
     SetBorder(Border::Single, true, true);
@@ -136,14 +139,12 @@ TForm4::TForm4(core::Loan& loan, core::WorkCells& cells, RefinanceFigures& figur
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
 
-    Label21 = toolkit::FontLabel(this, "Label21", {-10, 0}, DesignFont("Courier New", 16));
-    Label22 =
-        toolkit::FontLabel(this, "Label22", {-10, 0}, DesignFont("Times New Roman", 27, true));
-    Label23 = toolkit::FontLabel(this, "Label23", {-10, 0}, DesignFont("Times New Roman", 19));
-    Label24 = toolkit::FontLabel(this, "Label24", {-10, 0},
-                                 DesignFont("Times New Roman", 13, false, true));
-    Label25 = toolkit::FontLabel(this, "Label25", {-10, 0},
-                                 DesignFont("Times New Roman", 13, false, true));
+    const reports::ReportFonts& fonts = reports::RefinanceFonts();
+    Label21 = toolkit::FontLabel(this, fonts.fixed, {-10, 0});
+    Label22 = toolkit::FontLabel(this, fonts.title, {-10, 0});
+    Label23 = toolkit::FontLabel(this, fonts.note, {-10, 0});
+    Label24 = toolkit::FontLabel(this, fonts.publisher, {-10, 0});
+    Label25 = toolkit::FontLabel(this, fonts.versionTag, {-10, 0});
 
     // The window's context menu; both entries need the figures of a completed Compute.
     BreakEvenAction = new QAction(QStringLiteral("Break-Even..."), this);
@@ -204,15 +205,12 @@ reports::ReportBody TForm4::Report() {
 }
 
 void TForm4::Button3Click() {
-    toolkit::guarded([this] {
-        toolkit::PrintReport(this, PrintDialog1, toolkit::ApplicationPrinter(), Report());
-    });
+    toolkit::guarded([this] { toolkit::PrintReport(this, PrintDialog1, printer_, Report()); });
 }
 
 void TForm4::SaveReportPdf() {
     toolkit::guarded([this] {
-        toolkit::SaveReportAsPdf(this, QStringLiteral("refinance-report.pdf"),
-                                 toolkit::ApplicationPrinter(), Report());
+        toolkit::SaveReportAsPdf(this, QStringLiteral("refinance-report.pdf"), printer_, Report());
     });
 }
 

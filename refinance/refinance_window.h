@@ -24,7 +24,7 @@ class TForm4 : public toolkit::TForm {
     Q_OBJECT
 public:
     TForm4(core::Loan& loan, core::WorkCells& cells, RefinanceFigures& figures,
-           QWidget* parent = nullptr);
+           toolkit::Printer& printer, QWidget* parent = nullptr);
 
     void Button1Click();
     void Button2Click();
@@ -74,6 +74,7 @@ private:
     // The break-even of the last completed Compute, whatever another window has stored since.
     BreakEven breakEven_;
     BreakEvenChart* chart_ = nullptr;
+    toolkit::Printer& printer_;
 };
 
 } // namespace refinance

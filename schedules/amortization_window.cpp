@@ -5,22 +5,21 @@
 
 #include "amortization_report.h"
 #include "amortization_table.h"
-#include "toolkit/fonts.h"
+#include "reports/report_fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/print_report.h"
 #include "toolkit/printer.h"
 
 namespace schedules {
 
-using toolkit::DesignFont;
-
-TForm2::TForm2(const core::Loan& loan, ScheduleGlobals& schedule, QWidget* parent)
+TForm2::TForm2(const core::Loan& loan, ScheduleGlobals& schedule, toolkit::Printer& printer,
+               QWidget* parent)
     : ScheduleWindow("Form2",
                      {"Amortization Table", 54, 278,
                       "Exit Amortization Table - Return to New Mortgage Screen",
                       "Print Mortgage Information and Amortization Table", "Month", 12,
                       "amortization-table.csv", "amortization-report.pdf"},
-                     parent),
+                     printer, parent),
       loan_(loan), schedule_(schedule) {
     SetCaption(QStringLiteral("Amortization Table"));
     SetClientSize(453, 330);
@@ -38,11 +37,11 @@ TForm2::TForm2(const core::Loan& loan, ScheduleGlobals& schedule, QWidget* paren
         {"Label10", {342, 30, 67, 19}, "Balance"},
     });
 
-    Label2 = FontCarrier("Label2", {-10, 0}, DesignFont("Times New Roman", 27, true), "title font");
-    Label11 = FontCarrier("Label11", {-10, 0}, DesignFont("Courier New", 16), "fixed font");
-    Label12 = FontCarrier("Label12", {-10, 0}, DesignFont("Times New Roman", 13), "note font");
-    Label13 = FontCarrier("Label13", {-10, 0}, DesignFont("Times New Roman", 13, false, true),
-                          "small italic font");
+    const reports::ReportFonts& fonts = reports::AmortizationFonts();
+    Label2 = FontCarrier(fonts.title, {-10, 0}, "title font");
+    Label11 = FontCarrier(fonts.fixed, {-10, 0}, "fixed font");
+    Label12 = FontCarrier(fonts.note, {-10, 0}, "note font");
+    Label13 = FontCarrier(fonts.versionTag, {-10, 0}, "small italic font");
 }
 
 void TForm2::FormActivate() {
@@ -50,9 +49,7 @@ void TForm2::FormActivate() {
 }
 
 void TForm2::Button2Click() {
-    toolkit::guarded([this] {
-        toolkit::PrintReport(this, PrintDialog1, toolkit::ApplicationPrinter(), Report());
-    });
+    toolkit::guarded([this] { toolkit::PrintReport(this, PrintDialog1, printer_, Report()); });
 }
 
 reports::ReportBody TForm2::Report() {

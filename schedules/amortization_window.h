@@ -14,7 +14,8 @@ namespace schedules {
 class TForm2 : public ScheduleWindow {
     Q_OBJECT
 public:
-    TForm2(const core::Loan& loan, ScheduleGlobals& schedule, QWidget* parent = nullptr);
+    TForm2(const core::Loan& loan, ScheduleGlobals& schedule, toolkit::Printer& printer,
+           QWidget* parent = nullptr);
 
     void FormActivate() override;
     void Button2Click() override;

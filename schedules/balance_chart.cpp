@@ -128,7 +128,8 @@ void DrawLegend(QPainter& painter, const QRectF& legend, double u) {
 
 } // namespace
 
-BalanceChart::BalanceChart(QWidget* parent) : QWidget(parent, Qt::Window) {
+BalanceChart::BalanceChart(toolkit::Printer& printer, QWidget* parent)
+    : QWidget(parent, Qt::Window), printer_(printer) {
     setObjectName(QStringLiteral("BalanceChart"));
     setAccessibleName(QStringLiteral("Balance Chart"));
     setMouseTracking(true);
@@ -324,7 +325,7 @@ void BalanceChart::Paint(QPainter& painter, const QRectF& area, bool withReadOut
 
 void BalanceChart::PrintChart() {
     toolkit::guarded([this] {
-        toolkit::Printer& printer = toolkit::ApplicationPrinter();
+        toolkit::Printer& printer = printer_;
         if (printer.Printing()) {
             throw toolkit::PlatformError("Printing in progress");
         }

@@ -22,7 +22,8 @@ namespace schedules {
 class BalanceChart : public QWidget {
     Q_OBJECT
 public:
-    explicit BalanceChart(QWidget* parent = nullptr);
+    // Prints on `printer`, the application's.
+    explicit BalanceChart(toolkit::Printer& printer, QWidget* parent = nullptr);
 
     // The table to draw; `numberHeading` names a row ("Month", "Payment").
     void SetTable(const QString& title, const QString& numberHeading,
@@ -55,6 +56,7 @@ private:
     BalanceSeries series_;
     int hovered_ = -1;
     toolkit::TPrintDialog printDialog_;
+    toolkit::Printer& printer_;
 };
 
 } // namespace schedules

@@ -5,6 +5,7 @@
 
 #include "biweekly_report.h"
 #include "biweekly_schedule.h"
+#include "reports/report_fonts.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/print_report.h"
@@ -39,12 +40,12 @@ private:
 } // namespace
 
 TForm6::TForm6(const core::Loan& loan, ScheduleGlobals& schedule, BiWeeklyGlobals& biWeekly,
-               core::WorkCells& cells, QWidget* parent)
+               core::WorkCells& cells, toolkit::Printer& printer, QWidget* parent)
     : ScheduleWindow(
           "Form6",
           {"Bi-Weekly Table", 150, 366, "Exit Bi-Weekly Table - Return to New Mortgage Screen",
            "Print Bi-Weekly Table", "Payment", 26, "bi-weekly-table.csv", "bi-weekly-report.pdf"},
-          parent),
+          printer, parent),
       loan_(loan), schedule_(schedule), biWeekly_(biWeekly), cells_(cells) {
     SetCaption(QStringLiteral("Bi-Weekly Payment Results"));
     SetClientSize(449, 415);
@@ -96,12 +97,11 @@ TForm6::TForm6(const core::Loan& loan, ScheduleGlobals& schedule, BiWeeklyGlobal
         {"Label11", {342, 126, 67, 19}, "Balance"},
     });
 
-    Label13 =
-        FontCarrier("Label13", {19, 378}, DesignFont("Times New Roman", 27, true), "title font");
-    Label14 = FontCarrier("Label14", {38, 378}, DesignFont("Courier New", 16), "fixed font");
-    Label15 = FontCarrier("Label15", {6, 371}, DesignFont("Times New Roman", 13), "note font");
-    Label16 = FontCarrier("Label16", {26, 378}, DesignFont("Times New Roman", 13, false, true),
-                          "small italic font");
+    const reports::ReportFonts& fonts = reports::BiWeeklyFonts();
+    Label13 = FontCarrier(fonts.title, {19, 378}, "title font");
+    Label14 = FontCarrier(fonts.fixed, {38, 378}, "fixed font");
+    Label15 = FontCarrier(fonts.note, {6, 371}, "note font");
+    Label16 = FontCarrier(fonts.versionTag, {26, 378}, "small italic font");
 }
 
 toolkit::TEdit* TForm6::Box(int n) const {
@@ -116,9 +116,7 @@ void TForm6::FormActivate() {
 }
 
 void TForm6::Button2Click() {
-    toolkit::guarded([this] {
-        toolkit::PrintReport(this, PrintDialog1, toolkit::ApplicationPrinter(), Report());
-    });
+    toolkit::guarded([this] { toolkit::PrintReport(this, PrintDialog1, printer_, Report()); });
 }
 
 reports::ReportBody TForm6::Report() {

@@ -15,7 +15,7 @@ class TForm6 : public ScheduleWindow {
     Q_OBJECT
 public:
     TForm6(const core::Loan& loan, ScheduleGlobals& schedule, BiWeeklyGlobals& biWeekly,
-           core::WorkCells& cells, QWidget* parent = nullptr);
+           core::WorkCells& cells, toolkit::Printer& printer, QWidget* parent = nullptr);
 
     void FormActivate() override;
     void Button2Click() override;

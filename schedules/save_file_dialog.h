@@ -17,6 +17,6 @@ QString AskSaveFileName(QWidget* parent, const QString& suggested);
 
 // The one seam of every save-file dialog.
 using toolkit::SaveFileHandler;
-using toolkit::SetSaveFileHandler;
+using toolkit::ScopedSaveFileHandler;
 
 } // namespace schedules

@@ -37,10 +37,11 @@ QFont ListFont() {
 
 } // namespace
 
-ScheduleWindow::ScheduleWindow(const char* name, const Layout& layout, QWidget* parent)
+ScheduleWindow::ScheduleWindow(const char* name, const Layout& layout, toolkit::Printer& printer,
+                               QWidget* parent)
     : toolkit::TForm(name, parent), numberHeading_(QString::fromLatin1(layout.numberHeading)),
       periodsPerYear_(layout.periodsPerYear), csvName_(QString::fromLatin1(layout.csvName)),
-      pdfName_(QString::fromLatin1(layout.pdfName)) {
+      pdfName_(QString::fromLatin1(layout.pdfName)), printer_(printer) {
     SetPlacement(Placement::ScreenCenter);
     setFont(DesignFont("System", 14));
 
@@ -91,10 +92,9 @@ void ScheduleWindow::AddHeadings(std::initializer_list<Heading> headings) {
     }
 }
 
-toolkit::TLabel* ScheduleWindow::FontCarrier(const char* name, QPoint place, const QFont& font,
+toolkit::TLabel* ScheduleWindow::FontCarrier(const reports::FontLabel& carried, QPoint place,
                                              const char* role) {
-    auto* label = new toolkit::TLabel(this, name, QRect(place, QSize(1, 1)), QString());
-    label->setFont(font);
+    toolkit::TLabel* label = toolkit::FontLabel(this, carried, place);
     label->setAccessibleName(QString::fromLatin1(role));
     return label;
 }
@@ -104,9 +104,7 @@ void ScheduleWindow::Button1Click() {
 }
 
 void ScheduleWindow::SaveReportPdf() {
-    toolkit::guarded([this] {
-        toolkit::SaveReportAsPdf(this, pdfName_, toolkit::ApplicationPrinter(), Report());
-    });
+    toolkit::guarded([this] { toolkit::SaveReportAsPdf(this, pdfName_, printer_, Report()); });
 }
 
 void ScheduleWindow::CopyTable() {
@@ -148,7 +146,7 @@ void ScheduleWindow::ExportCsv() {
 
 void ScheduleWindow::ShowChart() {
     if (!chart_) {
-        chart_ = new BalanceChart(this);
+        chart_ = new BalanceChart(printer_, this);
     }
     chart_->SetTable(windowTitle(), numberHeading_, rows_, periodsPerYear_);
     chart_->show();

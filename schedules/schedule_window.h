@@ -72,13 +72,14 @@ protected:
         const char* pdfName; // the file name Save Report as PDF suggests
     };
 
-    ScheduleWindow(const char* name, const Layout& layout, QWidget* parent);
+    ScheduleWindow(const char* name, const Layout& layout, toolkit::Printer& printer,
+                   QWidget* parent);
 
     // Labels of the window's font whose text starts at the top left of their rectangle.
     void AddHeadings(std::initializer_list<Heading> headings);
-    // A label that is never seen and only carries a font of the printed report.
-    toolkit::TLabel* FontCarrier(const char* name, QPoint place, const QFont& font,
-                                 const char* role);
+    // The toolkit's font label for a font of the printed report, with its role as its
+    // accessible name.
+    toolkit::TLabel* FontCarrier(const reports::FontLabel& carried, QPoint place, const char* role);
 
     // Runs `build` with the list as its sink; the rows it lists reach the list in one batch,
     // also when a fault stops it part way.
@@ -98,6 +99,9 @@ private:
     QString csvName_;
     QString pdfName_;
     BalanceChart* chart_ = nullptr;
+
+protected:
+    toolkit::Printer& printer_;
 };
 
 } // namespace schedules

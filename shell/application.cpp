@@ -44,12 +44,13 @@ void Application::CreateSecondaryWindows() {
     if (Form1) {
         return;
     }
-    Form1 = new new_mortgage::TForm1(state.loan, state.cells, state.rateSearch);
-    Form2 = new schedules::TForm2(state.loan, state.schedule);
-    Form4 = new refinance::TForm4(state.loan, state.cells, state.refinance);
-    Form5 = new payoff::TForm5(state.loan, state.cells, state.payoff);
+    toolkit::Printer& print = printer.emplace();
+    Form1 = new new_mortgage::TForm1(state.loan, state.cells, state.rateSearch, print);
+    Form2 = new schedules::TForm2(state.loan, state.schedule, print);
+    Form4 = new refinance::TForm4(state.loan, state.cells, state.refinance, print);
+    Form5 = new payoff::TForm5(state.loan, state.cells, state.payoff, print);
     AboutBox = new TAboutBox;
-    Form6 = new schedules::TForm6(state.loan, state.schedule, state.biWeekly, state.cells);
+    Form6 = new schedules::TForm6(state.loan, state.schedule, state.biWeekly, state.cells, print);
 
     Form3->SetWindows(Form1, Form4, Form5, AboutBox);
     Form1->SetScheduleWindows(Form2, Form6);

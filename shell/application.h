@@ -4,9 +4,11 @@
 #pragma once
 
 #include "app_state.h"
+#include "toolkit/printer.h"
 
 #include <QList>
 #include <memory>
+#include <optional>
 
 namespace new_mortgage {
 class TForm1;
@@ -52,6 +54,9 @@ public:
     QList<toolkit::TForm*> Windows() const;
 
     AppState state;
+    // The printer of the run, handed to every window that prints. It is made with those
+    // windows, after the main menu's first paint, since opening the print service takes time.
+    std::optional<toolkit::Printer> printer;
 
     TForm3* Form3 = nullptr;
     new_mortgage::TForm1* Form1 = nullptr;

@@ -3,6 +3,7 @@
 
 #include "controls.h"
 
+#include "fonts.h"
 #include "legible_colours.h"
 #include "platform_error.h"
 
@@ -179,9 +180,9 @@ bool TLabel::event(QEvent* event) {
     return handled;
 }
 
-TLabel* FontLabel(QWidget* parent, const char* name, QPoint place, const QFont& font) {
-    auto* label = new TLabel(parent, name, QRect(place, QSize(1, 1)), QString());
-    label->setFont(font);
+TLabel* FontLabel(QWidget* parent, const reports::FontLabel& carried, QPoint place) {
+    auto* label = new TLabel(parent, carried.label, QRect(place, QSize(1, 1)), QString());
+    label->setFont(DesignFont(carried.font));
     return label;
 }
 

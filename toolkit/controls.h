@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/colours.h"
+#include "reports/report_fonts.h"
 
 #include <QColor>
 #include <QFrame>
@@ -119,8 +120,9 @@ private:
     bool settingColor_ = false;
 };
 
-// A label without caption that only carries the font of a printed report; it is never seen.
-TLabel* FontLabel(QWidget* parent, const char* name, QPoint place, const QFont& font);
+// A label without caption that only carries a font of a printed report, named and set in that
+// font as the report's font table says; it is never seen.
+TLabel* FontLabel(QWidget* parent, const reports::FontLabel& carried, QPoint place);
 
 // A panel drawn as a coloured bar (or, with a bevel, as a frame around other controls).
 class TPanel : public QFrame {

@@ -21,6 +21,10 @@ QFont DesignFont(const QString& family, int pixelHeight, bool bold, bool italic)
     return font;
 }
 
+QFont DesignFont(const reports::FontDescription& font) {
+    return DesignFont(QString::fromStdString(font.family), font.pixelSize, font.bold, font.italic);
+}
+
 void InstallFontSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("Times New Roman"),
                               QStringLiteral("Liberation Serif"));

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <utility>
 
 namespace toolkit {
 
@@ -102,8 +103,11 @@ void ShowFaultBox(const QString& text) {
     Show(shown, QMessageBox::Critical);
 }
 
-void SetDialogHandler(DialogHandler handler) {
-    Handler() = std::move(handler);
+ScopedDialogHandler::ScopedDialogHandler(DialogHandler handler)
+    : previous_(std::exchange(Handler(), std::move(handler))) {}
+
+ScopedDialogHandler::~ScopedDialogHandler() {
+    Handler() = std::move(previous_);
 }
 
 } // namespace toolkit

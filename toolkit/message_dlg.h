@@ -32,9 +32,19 @@ TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons bu
 // The fault box: stop icon, OK button, captioned with the application's title.
 void ShowFaultBox(const QString& text);
 
-// Replaces every message box and fault box with `handler` (tests script the answers and
-// record what was shown); an empty handler restores the real boxes.
+// Answers every message box and fault box with `handler` for the life of the object (tests
+// and scripted runs give the answers and record what was shown); the boxes that answered
+// before come back when it ends, so the newest of nested ones answers.
 using DialogHandler = std::function<TModalResult(const DialogShown&)>;
-void SetDialogHandler(DialogHandler handler);
+class ScopedDialogHandler {
+public:
+    explicit ScopedDialogHandler(DialogHandler handler);
+    ~ScopedDialogHandler();
+    ScopedDialogHandler(const ScopedDialogHandler&) = delete;
+    ScopedDialogHandler& operator=(const ScopedDialogHandler&) = delete;
+
+private:
+    DialogHandler previous_;
+};
 
 } // namespace toolkit

@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <utility>
 
 namespace toolkit {
 
@@ -45,8 +46,11 @@ bool ShowRealDialog(QWidget* parent, Printer& printer) {
 
 } // namespace
 
-void SetPrintDialogHandler(PrintDialogHandler handler) {
-    Handler() = std::move(handler);
+ScopedPrintDialogHandler::ScopedPrintDialogHandler(PrintDialogHandler handler)
+    : previous_(std::exchange(Handler(), std::move(handler))) {}
+
+ScopedPrintDialogHandler::~ScopedPrintDialogHandler() {
+    Handler() = std::move(previous_);
 }
 
 bool TPrintDialog::Execute(QWidget* parent, Printer& printer) {

@@ -29,10 +29,20 @@ struct PrintDialogAnswer {
     QString pdfFile;
 };
 
-// Replaces every print dialog with `handler` (tests script the answers and record what was
-// offered); an empty handler restores the real dialog.
+// Answers every print dialog with `handler` for the life of the object (tests and scripted
+// runs give the answers and record what was offered); the dialog that answered before comes
+// back when it ends, so the newest of nested ones answers.
 using PrintDialogHandler = std::function<PrintDialogAnswer(const PrintDialogShown&)>;
-void SetPrintDialogHandler(PrintDialogHandler handler);
+class ScopedPrintDialogHandler {
+public:
+    explicit ScopedPrintDialogHandler(PrintDialogHandler handler);
+    ~ScopedPrintDialogHandler();
+    ScopedPrintDialogHandler(const ScopedPrintDialogHandler&) = delete;
+    ScopedPrintDialogHandler& operator=(const ScopedPrintDialogHandler&) = delete;
+
+private:
+    PrintDialogHandler previous_;
+};
 
 // The print dialog of a window (its PrintDialog1). The user picks a queue, may change its
 // setup, and confirms or cancels; page ranges and a selection cannot be chosen, printing to a

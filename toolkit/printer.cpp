@@ -57,28 +57,6 @@ bool Printer::Valid() const {
            device_->printerName() == queue_ && !QPrinterInfo::printerInfo(queue_).isNull();
 }
 
-namespace {
-
-Printer*& InstalledPrinter() {
-    static Printer* installed = nullptr;
-    return installed;
-}
-
-} // namespace
-
-Printer& ApplicationPrinter() {
-    if (InstalledPrinter() != nullptr) {
-        return *InstalledPrinter();
-    }
-    // Kept to the very end of the run, so it is never destroyed after the application.
-    static Printer* const madeAtFirstUse = new Printer;
-    return *madeAtFirstUse;
-}
-
-void SetApplicationPrinter(Printer* printer) {
-    InstalledPrinter() = printer;
-}
-
 void Printer::Print(const reports::ReportBody& body) {
     if (printing_) {
         throw PlatformError("Printing in progress");

@@ -13,10 +13,11 @@ class QPrinter;
 
 namespace toolkit {
 
-// The application's printer, one per run: the printer chosen in the last confirmed print
-// dialog (at first the system's default print queue), and the current font, which a report
-// begins in and leaves for the next one. It prints to a queue of the system's print service
-// (CUPS) or, for scripts and tests, to a PDF file.
+// The application's printer, one per run, which the application object owns and hands to
+// every window that prints: the printer chosen in the last confirmed print dialog (at first
+// the system's default print queue), and the current font, which a report begins in and
+// leaves for the next one. It prints to a queue of the system's print service (CUPS) or, for
+// scripts and tests, to a PDF file.
 class Printer {
 public:
     Printer();
@@ -55,12 +56,5 @@ private:
     reports::FontDescription font_ = reports::DefaultPrinterFont();
     bool printing_ = false;
 };
-
-// The printer of the run, which every window's Print uses: the one installed with
-// SetApplicationPrinter (start-up's, or a test's fresh one), else one made at first use and
-// kept to the end of the run.
-Printer& ApplicationPrinter();
-// Installs `printer` as the printer of the run; nullptr goes back to the one made at first use.
-void SetApplicationPrinter(Printer* printer);
 
 } // namespace toolkit

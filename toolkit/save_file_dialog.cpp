@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <utility>
 
 namespace toolkit {
 
@@ -25,8 +26,11 @@ QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& 
     return QFileDialog::getSaveFileName(parent, caption, QDir::home().filePath(suggested), filter);
 }
 
-void SetSaveFileHandler(SaveFileHandler handler) {
-    Handler() = std::move(handler);
+ScopedSaveFileHandler::ScopedSaveFileHandler(SaveFileHandler handler)
+    : previous_(std::exchange(Handler(), std::move(handler))) {}
+
+ScopedSaveFileHandler::~ScopedSaveFileHandler() {
+    Handler() = std::move(previous_);
 }
 
 } // namespace toolkit

@@ -16,8 +16,19 @@ namespace toolkit {
 QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
                         const QString& filter);
 
-// Replaces the dialog with `handler` (tests answer with a path); an empty handler restores it.
+// Answers every save-file dialog with `handler` for the life of the object (tests answer with
+// a path, or an empty text to cancel); the dialog that answered before comes back when it
+// ends.
 using SaveFileHandler = std::function<QString(const QString& suggested)>;
-void SetSaveFileHandler(SaveFileHandler handler);
+class ScopedSaveFileHandler {
+public:
+    explicit ScopedSaveFileHandler(SaveFileHandler handler);
+    ~ScopedSaveFileHandler();
+    ScopedSaveFileHandler(const ScopedSaveFileHandler&) = delete;
+    ScopedSaveFileHandler& operator=(const ScopedSaveFileHandler&) = delete;
+
+private:
+    SaveFileHandler previous_;
+};
 
 } // namespace toolkit

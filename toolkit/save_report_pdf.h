@@ -23,7 +23,7 @@ class Printer;
 // on, as it does from Print, leaving no file; so call it inside guarded():
 //
 //     toolkit::guarded([this] {
-//         toolkit::SaveReportAsPdf(this, "payoff-report.pdf", toolkit::ApplicationPrinter(),
+//         toolkit::SaveReportAsPdf(this, "payoff-report.pdf", printer_,
 //                                  Report());
 //     });
 bool SaveReportAsPdf(QWidget* parent, const QString& suggestedName, Printer& printer,

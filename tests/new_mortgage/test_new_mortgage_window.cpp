@@ -9,6 +9,7 @@
 #include "tests/support/typing.h"
 #include "tests/support/window_state.h"
 #include "toolkit/fonts.h"
+#include "toolkit/printer.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -27,6 +28,7 @@ struct Figures {
     core::Loan loan;
     core::WorkCells cells;
     core::RateSearchCells search;
+    toolkit::Printer printer;
 };
 
 // What the user sees of the four boxes and the buttons, as one comparable string, e.g.
@@ -62,7 +64,8 @@ private slots:
 
     void init() {
         figures_ = std::make_unique<Figures>();
-        form_ = std::make_unique<TForm1>(figures_->loan, figures_->cells, figures_->search);
+        form_ = std::make_unique<TForm1>(figures_->loan, figures_->cells, figures_->search,
+                                         figures_->printer);
         form_->Show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     }

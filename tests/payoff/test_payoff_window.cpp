@@ -8,6 +8,7 @@
 #include "tests/support/typing.h"
 #include "tests/support/window_state.h"
 #include "toolkit/fonts.h"
+#include "toolkit/printer.h"
 
 #include <QTest>
 
@@ -21,6 +22,7 @@ struct Figures {
     core::Loan loan;
     core::WorkCells cells;
     payoff::PayoffFigures payoff;
+    toolkit::Printer printer;
 };
 
 } // namespace
@@ -33,7 +35,8 @@ private slots:
 
     void init() {
         figures_ = std::make_unique<Figures>();
-        form_ = std::make_unique<TForm5>(figures_->loan, figures_->cells, figures_->payoff);
+        form_ = std::make_unique<TForm5>(figures_->loan, figures_->cells, figures_->payoff,
+                                         figures_->printer);
         form_->Show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     }

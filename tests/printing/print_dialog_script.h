@@ -16,19 +16,17 @@ namespace test_support {
 // never blocks on it.
 class PrintDialogScript {
 public:
-    PrintDialogScript() {
-        toolkit::SetPrintDialogHandler([this](const toolkit::PrintDialogShown& shown) {
-            shown_.append(shown);
-            if (answers_.empty()) {
-                ++unexpected_;
-                return toolkit::PrintDialogAnswer{};
-            }
-            const toolkit::PrintDialogAnswer answer = answers_.front();
-            answers_.pop_front();
-            return answer;
-        });
-    }
-    ~PrintDialogScript() { toolkit::SetPrintDialogHandler({}); }
+    PrintDialogScript()
+        : seam_([this](const toolkit::PrintDialogShown& shown) {
+              shown_.append(shown);
+              if (answers_.empty()) {
+                  ++unexpected_;
+                  return toolkit::PrintDialogAnswer{};
+              }
+              const toolkit::PrintDialogAnswer answer = answers_.front();
+              answers_.pop_front();
+              return answer;
+          }) {}
     PrintDialogScript(const PrintDialogScript&) = delete;
     PrintDialogScript& operator=(const PrintDialogScript&) = delete;
 
@@ -47,6 +45,7 @@ private:
     std::deque<toolkit::PrintDialogAnswer> answers_;
     QList<toolkit::PrintDialogShown> shown_;
     int unexpected_ = 0;
+    toolkit::ScopedPrintDialogHandler seam_;
 };
 
 } // namespace test_support

@@ -20,12 +20,10 @@ class PrintButtons : public QObject {
 private slots:
     void init() {
         printer = std::make_unique<toolkit::Printer>();
-        toolkit::SetApplicationPrinter(printer.get());
         boxes = std::make_unique<test_support::DialogScript>();
         dialogs = std::make_unique<test_support::PrintDialogScript>();
     }
     void cleanup() {
-        toolkit::SetApplicationPrinter(nullptr);
         QCOMPARE(boxes->Unexpected(), 0);
         QCOMPARE(dialogs->Unexpected(), 0);
         dialogs.reset();
@@ -51,7 +49,7 @@ void PrintButtons::newMortgageWindow() {
     core::Loan loan;
     core::WorkCells cells;
     core::RateSearchCells search;
-    new_mortgage::TForm1 form(loan, cells, search);
+    new_mortgage::TForm1 form(loan, cells, search, *printer);
     form.RadioButton1->click(); // find the payment
     form.Edit2->setText("100000");
     form.Edit3->setText("8");
@@ -74,7 +72,7 @@ void PrintButtons::refinanceWindow() {
     core::Loan loan;
     core::WorkCells cells;
     refinance::RefinanceFigures figures;
-    refinance::TForm4 form(loan, cells, figures);
+    refinance::TForm4 form(loan, cells, figures, *printer);
     const QStringList typed = {"9", "7", "80000", "804.62", "80000", "2000", "30"};
     for (int box = 1; box <= 7; ++box) {
         form.Box(box)->setText(typed[box - 1]);
@@ -96,7 +94,7 @@ void PrintButtons::payoffWindow() {
     core::Loan loan;
     core::WorkCells cells;
     payoff::PayoffFigures figures;
-    payoff::TForm5 form(loan, cells, figures);
+    payoff::TForm5 form(loan, cells, figures, *printer);
     form.Edit3->setText("8");
     form.Edit5->setText("28");
     form.Edit6->setText("20");

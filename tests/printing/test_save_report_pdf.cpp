@@ -29,19 +29,18 @@ class SaveReportPdf : public QObject {
 private slots:
     void init() {
         printer = std::make_unique<toolkit::Printer>();
-        toolkit::SetApplicationPrinter(printer.get());
         boxes = std::make_unique<test_support::DialogScript>();
         dialogs = std::make_unique<test_support::PrintDialogScript>();
         asked.clear();
         answer.clear();
-        toolkit::SetSaveFileHandler([this](const QString& suggested) {
-            asked << suggested;
-            return answer;
-        });
+        saveAnswers =
+            std::make_unique<toolkit::ScopedSaveFileHandler>([this](const QString& suggested) {
+                asked << suggested;
+                return answer;
+            });
     }
     void cleanup() {
-        toolkit::SetSaveFileHandler({});
-        toolkit::SetApplicationPrinter(nullptr);
+        saveAnswers.reset();
         QCOMPARE(dialogs->Unexpected(), 0);
         QCOMPARE(dialogs->Shown().size(), 0); // saving never asks for a printer
         dialogs.reset();
@@ -101,6 +100,7 @@ private:
     QStringList asked;
     QString answer;
     std::unique_ptr<toolkit::Printer> printer;
+    std::unique_ptr<toolkit::ScopedSaveFileHandler> saveAnswers;
     std::unique_ptr<test_support::DialogScript> boxes;
     std::unique_ptr<test_support::PrintDialogScript> dialogs;
 };
@@ -109,7 +109,7 @@ void SaveReportPdf::newMortgageWindow() {
     core::Loan loan;
     core::WorkCells cells;
     core::RateSearchCells search;
-    new_mortgage::TForm1 form(loan, cells, search);
+    new_mortgage::TForm1 form(loan, cells, search, *printer);
     form.RadioButton1->click(); // find the payment
     form.Edit2->setText("100000");
     form.Edit3->setText("8");
@@ -124,7 +124,7 @@ void SaveReportPdf::refinanceWindow() {
     core::Loan loan;
     core::WorkCells cells;
     refinance::RefinanceFigures figures;
-    refinance::TForm4 form(loan, cells, figures);
+    refinance::TForm4 form(loan, cells, figures, *printer);
     const QStringList typed = {"8.5", "6.5", "100000", "950", "100000", "1500", "15"};
     for (int box = 1; box <= 7; ++box) {
         form.Box(box)->setText(typed[box - 1]);
@@ -140,7 +140,7 @@ void SaveReportPdf::payoffWindow() {
     core::Loan loan;
     core::WorkCells cells;
     payoff::PayoffFigures figures;
-    payoff::TForm5 form(loan, cells, figures);
+    payoff::TForm5 form(loan, cells, figures, *printer);
     form.Edit3->setText("8");
     form.Edit5->setText("28");
     form.Edit6->setText("20");
@@ -153,7 +153,7 @@ void SaveReportPdf::payoffWindow() {
 void SaveReportPdf::amortizationWindow() {
     const core::Loan loan = StoredLoan("100000", "8", "733.76", "30");
     schedules::ScheduleGlobals schedule;
-    schedules::TForm2 form(loan, schedule);
+    schedules::TForm2 form(loan, schedule, *printer);
     form.FormActivate();
     SameAsTheCli(
         form.SaveReportAction, "amortization-report.pdf",
@@ -166,7 +166,7 @@ void SaveReportPdf::biWeeklyWindow() {
     core::WorkCells cells;
     schedules::ScheduleGlobals schedule;
     schedules::BiWeeklyGlobals biWeekly;
-    schedules::TForm6 form(loan, schedule, biWeekly, cells);
+    schedules::TForm6 form(loan, schedule, biWeekly, cells, *printer);
     form.FormActivate();
     SameAsTheCli(
         form.SaveReportAction, "bi-weekly-report.pdf",
@@ -180,7 +180,7 @@ void SaveReportPdf::enabledWithPrintOnlyAndReachedByKeyboard() {
     core::Loan loan;
     core::WorkCells cells;
     payoff::PayoffFigures figures;
-    payoff::TForm5 form(loan, cells, figures);
+    payoff::TForm5 form(loan, cells, figures, *printer);
     QCOMPARE(form.contextMenuPolicy(), Qt::ActionsContextMenu);
     QVERIFY(form.actions().contains(form.SaveReportAction));
     QCOMPARE(form.SaveReportAction->shortcut(), QKeySequence("Ctrl+Shift+S"));
@@ -212,7 +212,7 @@ void SaveReportPdf::thePaperOfTheLocale() {
              "scripts/install-deps.sh test installs the locale de_DE.UTF-8");
     const core::Loan loan = StoredLoan("100000", "8", "733.76", "30");
     schedules::ScheduleGlobals schedule;
-    schedules::TForm2 form(loan, schedule);
+    schedules::TForm2 form(loan, schedule, *printer);
     form.FormActivate();
     QProcessEnvironment german = QProcessEnvironment::systemEnvironment();
     german.remove("LC_ALL");
@@ -234,7 +234,7 @@ void SaveReportPdf::thePaperOfTheLocale() {
 void SaveReportPdf::cancelWritesNothing() {
     core::Loan loan;
     schedules::ScheduleGlobals schedule;
-    schedules::TForm2 form(loan, schedule);
+    schedules::TForm2 form(loan, schedule, *printer);
     const QStringList before = QDir(folder.path()).entryList(QDir::Files);
     form.SaveReportPdf(); // the dialog answers with no path
     QCOMPARE(asked.size(), 1);
@@ -247,7 +247,7 @@ void SaveReportPdf::cancelWritesNothing() {
 void SaveReportPdf::aFaultKeepsTheFileAsItWas() {
     const core::Loan loan = StoredLoan("1000", "13", "100", "1");
     schedules::ScheduleGlobals schedule;
-    schedules::TForm2 form(loan, schedule);
+    schedules::TForm2 form(loan, schedule, *printer);
     form.FormActivate();
     QTemporaryDir own;
     answer = own.filePath("report.pdf");
@@ -271,7 +271,7 @@ void SaveReportPdf::aFaultKeepsTheFileAsItWas() {
 void SaveReportPdf::aFileThatCannotBeWritten() {
     core::Loan loan;
     schedules::ScheduleGlobals schedule;
-    schedules::TForm2 form(loan, schedule);
+    schedules::TForm2 form(loan, schedule, *printer);
     form.FormActivate();
     answer = "/nonexistent/folder/report.pdf";
     form.SaveReportPdf();

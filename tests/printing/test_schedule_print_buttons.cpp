@@ -18,7 +18,6 @@ class SchedulePrintButtons : public QObject {
 private slots:
     void init() {
         printer = std::make_unique<toolkit::Printer>();
-        toolkit::SetApplicationPrinter(printer.get());
         boxes = std::make_unique<test_support::DialogScript>();
         dialogs = std::make_unique<test_support::PrintDialogScript>();
         // The worked example of the bi-weekly schedule; its amortization has 12 months.
@@ -29,7 +28,6 @@ private slots:
         loan.SumOfPayments = 1200;
     }
     void cleanup() {
-        toolkit::SetApplicationPrinter(nullptr);
         QCOMPARE(boxes->Unexpected(), 0);
         QCOMPARE(dialogs->Unexpected(), 0);
         dialogs.reset();
@@ -51,7 +49,7 @@ private:
 };
 
 void SchedulePrintButtons::amortizationWindow() {
-    schedules::TForm2 form(loan, schedule);
+    schedules::TForm2 form(loan, schedule, *printer);
     form.FormActivate();
     dialogs->ConfirmPdf(folder.filePath("amortization.pdf"));
     form.Button2->click();
@@ -65,7 +63,7 @@ void SchedulePrintButtons::amortizationWindow() {
 }
 
 void SchedulePrintButtons::biWeeklyWindow() {
-    schedules::TForm6 form(loan, schedule, biWeekly, cells);
+    schedules::TForm6 form(loan, schedule, biWeekly, cells, *printer);
     form.FormActivate();
     dialogs->ConfirmPdf(folder.filePath("biweekly.pdf"));
     form.Button2->click();

@@ -9,6 +9,7 @@
 #include "tests/support/typing.h"
 #include "tests/support/window_state.h"
 #include "toolkit/fonts.h"
+#include "toolkit/printer.h"
 
 #include <QAction>
 #include <QSignalSpy>
@@ -25,6 +26,7 @@ struct Figures {
     core::Loan loan;
     core::WorkCells cells;
     refinance::RefinanceFigures refinance;
+    toolkit::Printer printer;
 };
 
 // Colours of the three result boxes and Print's state, e.g. "RRR -" or "WWW +".
@@ -48,7 +50,8 @@ private slots:
 
     void init() {
         figures_ = std::make_unique<Figures>();
-        form_ = std::make_unique<TForm4>(figures_->loan, figures_->cells, figures_->refinance);
+        form_ = std::make_unique<TForm4>(figures_->loan, figures_->cells, figures_->refinance,
+                                         figures_->printer);
         form_->Show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     }

@@ -9,6 +9,7 @@
 #include "tests/schedules/schedule_recorder.h"
 #include "toolkit/fonts.h"
 #include "toolkit/print_dialog.h"
+#include "toolkit/printer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,7 +42,8 @@ int main(int argc, char** argv) {
     core::WorkCells cells;
 
     core::Loan loan = LoanOf(1000, 12, 100, 1);
-    schedules::TForm2 form2(loan, schedule);
+    toolkit::Printer printer;
+    schedules::TForm2 form2(loan, schedule, printer);
     Save(form2, dir, QStringLiteral("form2-worked-example"));
     loan = LoanOf(100000, 8.5L, 768.91L, 30);
     form2.Close();
@@ -55,11 +57,13 @@ int main(int argc, char** argv) {
     QApplication::sendEvent(&chart, &move);
     chart.grab().save(dir.filePath(QStringLiteral("chart-thirty-years.png")));
     // Printed to a PDF through a print dialog that answers at once.
-    toolkit::SetPrintDialogHandler([&dir](const toolkit::PrintDialogShown&) {
-        return toolkit::PrintDialogAnswer{true, QString(), dir.filePath("chart-thirty-years.pdf")};
-    });
-    chart.PrintChart();
-    toolkit::SetPrintDialogHandler({});
+    {
+        const toolkit::ScopedPrintDialogHandler confirm([&dir](const toolkit::PrintDialogShown&) {
+            return toolkit::PrintDialogAnswer{true, QString(),
+                                              dir.filePath("chart-thirty-years.pdf")};
+        });
+        chart.PrintChart();
+    }
     chart.resize(380, 300);
     chart.grab().save(dir.filePath(QStringLiteral("chart-thirty-years-small.png")));
     chart.close();
@@ -69,7 +73,7 @@ int main(int argc, char** argv) {
     form2.Close();
 
     loan = LoanOf(1000, 13, 100, 1);
-    schedules::TForm6 form6(loan, schedule, biWeekly, cells);
+    schedules::TForm6 form6(loan, schedule, biWeekly, cells, printer);
     Save(form6, dir, QStringLiteral("form6-worked-example"));
     form6.ShowChart();
     QCoreApplication::processEvents();

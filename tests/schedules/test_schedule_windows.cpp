@@ -30,6 +30,7 @@ struct State {
     schedules::ScheduleGlobals schedule;
     schedules::BiWeeklyGlobals biWeekly;
     core::WorkCells cells;
+    toolkit::Printer printer;
 };
 
 void SetLoan(core::Loan& loan, core::Extended amount, core::Extended rate, core::Extended payment,
@@ -73,9 +74,9 @@ private slots:
 
     void init() {
         state_ = std::make_unique<State>();
-        form2_ = std::make_unique<TForm2>(state_->loan, state_->schedule);
+        form2_ = std::make_unique<TForm2>(state_->loan, state_->schedule, state_->printer);
         form6_ = std::make_unique<TForm6>(state_->loan, state_->schedule, state_->biWeekly,
-                                          state_->cells);
+                                          state_->cells, state_->printer);
         QVERIFY(Activate(&other_));
     }
     void cleanup() {
@@ -330,16 +331,17 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath("table.csv");
         QString asked;
-        schedules::SetSaveFileHandler([&](const QString& name) {
-            asked = name;
-            return path;
-        });
         SetLoan(state_->loan, 1000, 13, 100, 1);
         schedules::ScheduleWindow* form = Window(window, *form2_, *form6_);
         form->Show();
         QVERIFY(Activate(form));
-        form->ListMenu->actions().at(1)->trigger();
-        schedules::SetSaveFileHandler({});
+        {
+            const schedules::ScopedSaveFileHandler choose([&](const QString& name) {
+                asked = name;
+                return path;
+            });
+            form->ListMenu->actions().at(1)->trigger();
+        }
         QCOMPARE(asked, suggested);
 
         QFile file(path);
@@ -359,13 +361,16 @@ private slots:
         SetLoan(state_->loan, 1000, 12, 100, 1);
         form2_->Show();
         QVERIFY(Activate(form2_.get()));
-        schedules::SetSaveFileHandler([](const QString&) { return QString(); });
-        form2_->ExportCsv();
+        {
+            const schedules::ScopedSaveFileHandler cancel([](const QString&) { return QString(); });
+            form2_->ExportCsv();
+        }
         QCOMPARE(dialogs_.Texts(), QStringList());
-        schedules::SetSaveFileHandler(
-            [](const QString&) { return QString("/nonexistent-folder/table.csv"); });
-        form2_->ExportCsv();
-        schedules::SetSaveFileHandler({});
+        {
+            const schedules::ScopedSaveFileHandler unwritable(
+                [](const QString&) { return QString("/nonexistent-folder/table.csv"); });
+            form2_->ExportCsv();
+        }
         QCOMPARE(dialogs_.Texts(), QStringList{"Unable to write /nonexistent-folder/table.csv"});
         QCOMPARE(dialogs_.Shown().front().caption, QString("Error"));
     }
@@ -405,8 +410,6 @@ private slots:
 
     void chartPrintsThroughThePrintDialog() {
         QTemporaryDir folder;
-        toolkit::Printer printer;
-        toolkit::SetApplicationPrinter(&printer);
         test_support::PrintDialogScript printDialogs;
         printDialogs.ConfirmPdf(folder.filePath("chart.pdf"));
         SetLoan(state_->loan, 1000, 13, 100, 1);
@@ -414,7 +417,6 @@ private slots:
         QVERIFY(Activate(form6_.get()));
         form6_->ShowChart();
         form6_->Chart()->PrintChart();
-        toolkit::SetApplicationPrinter(nullptr);
         QCOMPARE(printDialogs.Unexpected(), 0);
         QFile pdf(folder.filePath("chart.pdf"));
         QVERIFY(pdf.open(QIODevice::ReadOnly));

@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
     shell::InitToolkit();
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
     QDir().mkpath(dir.path());
-    toolkit::SetDialogHandler([](const toolkit::DialogShown&) { return toolkit::mrOk; });
+    const toolkit::ScopedDialogHandler answerOk(
+        [](const toolkit::DialogShown&) { return toolkit::mrOk; });
 
     shell::Application application;
     Save(application.Form3, dir, QStringLiteral("form3-main-menu"));

@@ -130,7 +130,7 @@ private slots:
 
         int boxes = 0;
         int refusedQuits = 0;
-        toolkit::SetDialogHandler([&](const toolkit::DialogShown& shown) {
+        const toolkit::ScopedDialogHandler boxAnswers([&](const toolkit::DialogShown& shown) {
             ++boxes;
             if (shown.type == toolkit::mtConfirmation) {
                 ++refusedQuits; // the walk never ends the run
@@ -142,7 +142,7 @@ private slots:
         // Print answers the dialog at random: cancel, or print to a scratch PDF file.
         QTemporaryDir scratch;
         int printed = 0;
-        toolkit::SetPrintDialogHandler([&](const toolkit::PrintDialogShown&) {
+        const toolkit::ScopedPrintDialogHandler printAnswers([&](const toolkit::PrintDialogShown&) {
             toolkit::PrintDialogAnswer answer;
             if (random.bounded(2) == 0) {
                 answer.confirmed = true;
@@ -252,8 +252,6 @@ private slots:
             }
         }
         qInfo("%d boxes shown, %d quits refused, %d reports printed", boxes, refusedQuits, printed);
-        toolkit::SetDialogHandler({});
-        toolkit::SetPrintDialogHandler({});
     }
 };
 

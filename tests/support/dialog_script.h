@@ -17,26 +17,24 @@ namespace test_support {
 // "none", so a test never blocks on a dialog.
 class DialogScript {
 public:
-    DialogScript() {
-        toolkit::SetDialogHandler([this](const toolkit::DialogShown& shown) {
-            shown_.append(shown);
-            if (whenShown_) {
-                whenShown_();
-            }
-            if (answers_.empty()) {
-                // Error and fault boxes have only OK; answering it is what any user does.
-                if (shown.buttons == toolkit::mbOK) {
-                    return toolkit::mrOk;
-                }
-                ++unexpected_;
-                return toolkit::mrNone;
-            }
-            const toolkit::TModalResult answer = answers_.front();
-            answers_.pop_front();
-            return answer;
-        });
-    }
-    ~DialogScript() { toolkit::SetDialogHandler({}); }
+    DialogScript()
+        : seam_([this](const toolkit::DialogShown& shown) {
+              shown_.append(shown);
+              if (whenShown_) {
+                  whenShown_();
+              }
+              if (answers_.empty()) {
+                  // Error and fault boxes have only OK; answering it is what any user does.
+                  if (shown.buttons == toolkit::mbOK) {
+                      return toolkit::mrOk;
+                  }
+                  ++unexpected_;
+                  return toolkit::mrNone;
+              }
+              const toolkit::TModalResult answer = answers_.front();
+              answers_.pop_front();
+              return answer;
+          }) {}
     DialogScript(const DialogScript&) = delete;
     DialogScript& operator=(const DialogScript&) = delete;
 
@@ -63,6 +61,7 @@ private:
     QList<toolkit::DialogShown> shown_;
     int unexpected_ = 0;
     std::function<void()> whenShown_;
+    toolkit::ScopedDialogHandler seam_;
 };
 
 } // namespace test_support
