@@ -11,10 +11,10 @@
 #include "toolkit/guarded.h"
 #include "toolkit/message_dlg.h"
 #include "toolkit/printer.h"
+#include "toolkit/save_file.h"
 #include "toolkit/save_report_pdf.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 #include <QShortcut>
 #include <algorithm>
@@ -134,10 +134,7 @@ void ScheduleWindow::ExportCsv() {
             return;
         }
         const std::string csv = ScheduleCsv(numberHeading_.toStdString(), rows_);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(csv.data(), static_cast<qint64>(csv.size())) !=
-                static_cast<qint64>(csv.size())) {
+        if (!toolkit::SaveBytes(path, QByteArray::fromStdString(csv))) {
             toolkit::MessageDlg(QStringLiteral("Unable to write ") + path, toolkit::mtError,
                                 toolkit::mbOK, 0);
         }

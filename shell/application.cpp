@@ -11,6 +11,7 @@
 #include "schedules/amortization_window.h"
 #include "schedules/biweekly_window.h"
 #include "toolkit/fonts.h"
+#include "toolkit/no_settings.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -26,6 +27,7 @@ namespace shell {
 
 void InitToolkit() {
     RegisterResources();
+    toolkit::KeepNoSettings();
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
     QApplication::setApplicationVersion(QStringLiteral("2.6"));

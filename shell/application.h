@@ -67,7 +67,7 @@ public:
     schedules::TForm6* Form6 = nullptr;
 };
 
-// Sets up the toolkit for a run: application name, resources, font substitutions.
+// Sets up the toolkit for a run: application name, resources, no settings, font substitutions.
 void InitToolkit();
 
 // Shows the main menu. The six other windows, all hidden, are created as soon as the main

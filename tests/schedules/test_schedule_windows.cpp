@@ -16,6 +16,7 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
@@ -366,13 +367,16 @@ private slots:
             form2_->ExportCsv();
         }
         QCOMPARE(dialogs_.Texts(), QStringList());
-        {
+        // A folder that is not there, and a device that takes no byte (a full disk).
+        for (const QString path : {"/nonexistent-folder/table.csv", "/dev/full"}) {
             const schedules::ScopedSaveFileHandler unwritable(
-                [](const QString&) { return QString("/nonexistent-folder/table.csv"); });
+                [path](const QString&) { return path; });
             form2_->ExportCsv();
         }
-        QCOMPARE(dialogs_.Texts(), QStringList{"Unable to write /nonexistent-folder/table.csv"});
+        QCOMPARE(dialogs_.Texts(), (QStringList{"Unable to write /nonexistent-folder/table.csv",
+                                                "Unable to write /dev/full"}));
         QCOMPARE(dialogs_.Shown().front().caption, QString("Error"));
+        QVERIFY(QFileInfo("/dev/full").exists() && !QFileInfo("/dev/full").isFile());
     }
 
     // The chart draws the table the list shows, and follows it when the window rebuilds it.
