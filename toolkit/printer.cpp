@@ -69,6 +69,13 @@ void Printer::Print(const reports::ReportBody& body) {
         explicit Open(bool& flag) : printing(flag) { printing = true; }
         ~Open() { printing = false; }
     } open(printing_);
+    if (!pdfFile_.isEmpty()) {
+        // A PDF file is written whole or not at all, as a saved report is.
+        if (!SaveReportPdf(pdfFile_, font_, body)) {
+            throw PlatformError("Unable to write " + pdfFile_.toStdString());
+        }
+        return;
+    }
     QtPageDevice page(*device_, [this](const QString& name) { device_->setDocName(name); });
     reports::RunJob(page, font_, body);
 }

@@ -41,7 +41,8 @@ public:
     // to the printer. Raises the platform error "Printing in progress" while another job is
     // open and "Printer selected is not valid" when the chosen printer cannot be opened; when
     // `body` throws, the job is discarded and the exception goes on, and the printer is ready
-    // for the next job.
+    // for the next job. A PDF file is written whole or not at all, as SaveReportPdf writes it;
+    // one that cannot be written raises "Unable to write PATH" and keeps what it had.
     void Print(const reports::ReportBody& body);
 
     // The Qt printer behind the choice, for the print dialog.

@@ -6,10 +6,10 @@
 #include "qt_page_device.h"
 #include "reports/text_device.h"
 #include "toolkit/platform_error.h"
+#include "toolkit/save_file.h"
 
 #include <QFileInfo>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace toolkit {
 
@@ -25,13 +25,13 @@ void WriteReportPdf(const QString& path, reports::FontDescription& printerFont,
 
 bool SaveReportPdf(const QString& path, reports::FontDescription& printerFont,
                    const reports::ReportBody& body) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    SaveFile file(path);
+    if (!file.Open()) {
         return false;
     }
     // The writer finishes the document when the painter ends, before the file is kept.
-    WriteReportPdf(file, printerFont, body);
-    return file.commit();
+    WriteReportPdf(file.Device(), printerFont, body);
+    return file.Commit();
 }
 
 void WriteReportPdf(QIODevice& device, reports::FontDescription& printerFont,
@@ -43,7 +43,11 @@ void WriteReportPdf(QIODevice& device, reports::FontDescription& printerFont,
 }
 
 bool PdfFileWritable(const QString& path) {
-    const QFileInfo folder(QFileInfo(path).absolutePath());
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        return target.isWritable(); // a device or a pipe, written in place
+    }
+    const QFileInfo folder(target.absolutePath());
     return !path.isEmpty() && folder.isDir() && folder.isWritable();
 }
 

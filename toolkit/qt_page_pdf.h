@@ -20,7 +20,7 @@ namespace toolkit {
 void WriteReportPdf(const QString& path, reports::FontDescription& printerFont,
                     const reports::ReportBody& body);
 
-// Writes one report to a PDF file through a QSaveFile, laid out as WriteReportPdf lays it
+// Writes one report to a PDF file through a SaveFile, laid out as WriteReportPdf lays it
 // out: the file at `path` is replaced only when the whole report is written, and a report
 // stopped by a fault (which goes on) leaves it as it was. Returns false, leaving the file as
 // it was, when the file cannot be written.
@@ -32,7 +32,8 @@ bool SaveReportPdf(const QString& path, reports::FontDescription& printerFont,
 void WriteReportPdf(QIODevice& device, reports::FontDescription& printerFont,
                     const reports::ReportBody& body);
 
-// Whether a PDF file can be written at `path`: its folder exists and takes new files.
+// Whether a PDF file can be written at `path`: its folder exists and takes new files, or it is
+// a device or a pipe that may be written.
 bool PdfFileWritable(const QString& path);
 
 } // namespace toolkit

@@ -15,7 +15,9 @@
 #include "toolkit/print_report.h"
 #include "toolkit/printer.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -48,6 +50,7 @@ private slots:
     void theConfirmedPrinterIsKeptForTheRun();
     void aPrinterThatCannotBeOpened_data();
     void aPrinterThatCannotBeOpened();
+    void aPdfThatCannotBeWrittenKeepsWhatWasThere();
     void aSecondJobWhileOneIsOpenIsRefused();
     void aFaultInsideAReportDiscardsItsJob();
     void theGuardShowsPrinterErrorsAndFaults();
@@ -128,6 +131,27 @@ void PrintJobs::aPrinterThatCannotBeOpened() {
     dialogs.ConfirmPdf(Pdf("later.pdf"));
     QVERIFY(toolkit::PrintReport(nullptr, PrintDialog1, printer, OneLine("later")));
     QVERIFY(printing_test::LayoutLines(Pdf("later.pdf")).contains("later"));
+}
+
+// A PDF file is written whole or not at all: a device that takes no byte (a full disk) gives
+// the platform error and stays the device it is; a file that was there is replaced whole.
+void PrintJobs::aPdfThatCannotBeWrittenKeepsWhatWasThere() {
+    toolkit::Printer printer;
+    printer.SelectPdfFile("/dev/full");
+    QCOMPARE(PlatformMessage([&] { printer.Print(OneLine("lost")); }),
+             QString("Unable to write /dev/full"));
+    QVERIFY(!printer.Printing());
+    QVERIFY(QFileInfo("/dev/full").exists() && !QFileInfo("/dev/full").isFile());
+
+    QTemporaryDir own;
+    const QString path = own.filePath("again.pdf");
+    printer.SelectPdfFile(path);
+    printer.Print(OneLine("first"));
+    printer.Print(OneLine("second"));
+    const QStringList text = printing_test::LayoutLines(path);
+    QVERIFY(text.contains("second"));
+    QVERIFY(!text.contains("first"));
+    QCOMPARE(QDir(own.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"again.pdf"});
 }
 
 // A Print confirmed while a job is still open is refused and the open job goes on.

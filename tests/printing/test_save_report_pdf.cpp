@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <clocale>
@@ -273,11 +274,19 @@ void SaveReportPdf::aFileThatCannotBeWritten() {
     schedules::ScheduleGlobals schedule;
     schedules::TForm2 form(loan, schedule, *printer);
     form.FormActivate();
-    answer = "/nonexistent/folder/report.pdf";
-    form.SaveReportPdf();
-    QCOMPARE(boxes->Texts(), QStringList{"Unable to write /nonexistent/folder/report.pdf"});
-    QCOMPARE(boxes->Shown().at(0).kind, toolkit::DialogShown::Message);
-    QCOMPARE(boxes->Shown().at(0).type, toolkit::mtError);
+    // A folder that is not there, and a device that takes no byte (a full disk), which stays
+    // the device it is.
+    for (const char* path : {"/nonexistent/folder/report.pdf", "/dev/full"}) {
+        answer = path;
+        form.SaveReportPdf();
+    }
+    QCOMPARE(boxes->Texts(), (QStringList{"Unable to write /nonexistent/folder/report.pdf",
+                                          "Unable to write /dev/full"}));
+    for (const toolkit::DialogShown& shown : boxes->Shown()) {
+        QCOMPARE(shown.kind, toolkit::DialogShown::Message);
+        QCOMPARE(shown.type, toolkit::mtError);
+    }
+    QVERIFY(QFileInfo("/dev/full").exists() && !QFileInfo("/dev/full").isFile());
 }
 
 QTEST_MAIN(SaveReportPdf)
