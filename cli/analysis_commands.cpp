@@ -196,8 +196,12 @@ const char* RefinanceUsage() {
         [--proposed-life TEXT] [--discount-rate TEXT] [--json] [--report FILE.pdf|-]
       One Compute of the refinance window on a fresh start-up. An omitted option is
       an empty box; an omitted --discount-rate takes the proposed rate's text, as
-      the window copies it. --report writes the window's printed report of a
-      completed Compute to a PDF file, or its lines as text to standard output (-).
+      the window copies it. The summary and the JSON (breakEven) add the months
+      in which the refinance pays for itself: simple (months x monthly savings)
+      and discounted (the net present value's running sum), none/null when the
+      outlay is never recovered, 0 when there is none. --report writes the
+      window's printed report of a completed Compute to a PDF file, or its lines
+      as text to standard output (-).
 )";
 }
 

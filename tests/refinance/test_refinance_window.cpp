@@ -12,8 +12,10 @@
 #include "toolkit/printer.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using core::TColor;
 using refinance::TForm4;
@@ -247,7 +249,21 @@ private slots:
 
         ComputeFirstExample();
         QVERIFY(form_->BreakEvenAction->isEnabled());
-        form_->BreakEvenAction->trigger();
+        // From the keyboard: the Menu key on a button opens the window's menu, whose first
+        // entry Enter chooses. The menu runs its own loop, so it is answered from inside it.
+        QAction* offered = nullptr;
+        QTimer::singleShot(0, this, [&offered] {
+            QWidget* menu = QApplication::activePopupWidget();
+            if (menu != nullptr) {
+                offered = menu->actions().value(0);
+                QTest::keyClick(menu, Qt::Key_Down);
+                QTest::keyClick(menu, Qt::Key_Return);
+            }
+        });
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                  form_->Button1->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(form_->Button1, &request);
+        QCOMPARE(offered, form_->BreakEvenAction);
         refinance::BreakEvenChart* chart = form_->Chart();
         QVERIFY(chart && chart->isVisible());
         QCOMPARE(chart->accessibleName(), QString("Break-Even Chart"));
