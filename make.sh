@@ -52,7 +52,9 @@ package)
     configure_and_build "$build_dir-package" -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
         -DQUORVEL_TESTS=OFF -DQUORVEL_BENCH=OFF \
         "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-        "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)"
+        "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)" \
+        "-DCMAKE_MODULE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)" \
+        "-DCMAKE_SHARED_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)"
     rm -f "$build_dir-package"/quorvel_*.deb
     (cd "$build_dir-package" && cpack >/dev/null)
     cp "$build_dir-package"/quorvel_*.deb .

@@ -1,9 +1,10 @@
 # SPDX-FileCopyrightText: 2026 Quorvel Software
 # SPDX-License-Identifier: MIT
 
-# Run by CPack on the staged files before it builds the package: strips every program as
-# Debian's own packages are stripped.
-file(GLOB_RECURSE programs LIST_DIRECTORIES false "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/bin/*")
+# Run by CPack on the staged files before it builds the package: strips every program and
+# loadable library as Debian's own packages are stripped.
+file(GLOB_RECURSE programs LIST_DIRECTORIES false "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/bin/*"
+     "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/lib/*.so")
 if(NOT programs)
   message(FATAL_ERROR "no program staged under ${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
 endif()
