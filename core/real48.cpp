@@ -31,8 +31,9 @@ Extended RoundToReal48(Extended value) {
         throw Fault(FaultKind::Overflow);
     }
     // 40 significant bits as a whole number in [2^39, 2^40); the first dropped bit decides,
-    // and a tie goes away from zero. The addition of one half is exact at this magnitude.
-    Extended significand = std::floor(std::ldexp(fraction, 40) + 0.5L);
+    // and a tie goes away from zero. The scaling by 2^40 and the addition of one half are
+    // exact at this magnitude.
+    Extended significand = std::floor(fraction * 0x1p40L + 0.5L);
     if (significand == 0x1p40L) {
         significand = 0x1p39L;
         ++e;

@@ -3,12 +3,14 @@
 # SPDX-License-Identifier: MIT
 """Whole-process timing of `quorvel-cli solve --batch`, its output into a pipe read by cat.
 
-  bench_batch.py CLI CASES RUNS [JOBS...]
+  bench_batch.py CLI CASES RUNS PARALLEL_CASES [JOBS...]
 
 For each unknown (and a mix of the four) it times CASES typical loans with --jobs 1 and prints
-the microseconds a case, min / median / max of RUNS; then, for each JOBS given, CASES mixed
-loans on that many threads against one, with the speed-up and the peak resident memory.
-JOBS "none" times the program without the --jobs option (a build that lacks it).
+the microseconds a case, min / median / max of RUNS; then, for each JOBS given,
+PARALLEL_CASES mixed loans on that many threads against one, with the speed-up and the peak
+resident memory; then the peak memory of a batch against its length, and of hostile lines of
+10 MiB and 100 MiB. JOBS "none" times the program without the --jobs option (a build that
+lacks it) and skips the rest.
 """
 import os
 import statistics
@@ -20,17 +22,22 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def cases_file(find, count):
+def cases_file(find, count, hostile_bytes=0):
     handle = tempfile.NamedTemporaryFile(prefix="quorvel-batch-", suffix=".csv", delete=False)
     subprocess.run([sys.executable, os.path.join(HERE, "batch_cases.py"), "loans", find,
                     str(count)], stdout=handle, check=True)
+    if hostile_bytes:
+        chunk = b"," * (1 << 20)
+        for _ in range(hostile_bytes >> 20):
+            handle.write(chunk)
+        handle.write(b"\n")
     handle.close()
     return handle.name
 
 
 def run_once(cli, path, jobs):
     """Seconds from exec to the last byte read by the pipe's reader, and the peak RSS in MiB."""
-    args = [cli, "solve", "--batch"] + ([] if jobs == "none" else ["--jobs", str(jobs)])
+    args = [cli, "solve", "--batch"] + ([] if jobs in ("none", 0) else ["--jobs", str(jobs)])
     with open(path, "rb") as source:
         start = time.perf_counter()
         solver = subprocess.Popen(args, stdin=source, stdout=subprocess.PIPE)
@@ -40,7 +47,7 @@ def run_once(cli, path, jobs):
         reader.wait()
         elapsed = time.perf_counter() - start
     solver.returncode = os.waitstatus_to_exitcode(status)
-    if solver.returncode not in (0, 1, 2):
+    if solver.returncode not in (0, 1, 2, 65):
         sys.exit(f"{' '.join(args)} exited {solver.returncode}")
     return elapsed, usage.ru_maxrss / 1024
 
@@ -52,7 +59,8 @@ def figures(values, scale, unit):
 
 def main():
     cli, count, runs = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
-    jobs_list = sys.argv[4:]
+    parallel_count = int(sys.argv[4])
+    jobs_list = sys.argv[5:]
     sequential = "none" if "none" in jobs_list else 1
     print(f"{count} cases a run, {runs} runs; microseconds a case, min / median / max")
     for find in ["payment", "amount", "rate", "life", "mixed"]:
@@ -65,7 +73,8 @@ def main():
     jobs_list = [j for j in jobs_list if j != "none"]
     if not jobs_list:
         return
-    path = cases_file("mixed", count)
+    print(f"{parallel_count} mixed cases a run, {runs} runs; seconds, min / median / max")
+    path = cases_file("mixed", parallel_count)
     try:
         one = [run_once(cli, path, 1) for _ in range(runs)]
         print(f"  --jobs 1   {figures([t for t, _ in one], 1, 's')}, "
@@ -78,6 +87,17 @@ def main():
                   f"peak {max(m for _, m in many):.0f} MiB, {speedup:.1f}x the median of --jobs 1")
     finally:
         os.unlink(path)
+    print("peak resident memory of one run, --jobs 1 / every core")
+    for label, cases, hostile in [("10 000 cases", 10000, 0), ("100 000 cases", 100000, 0),
+                                  (f"{parallel_count} cases", parallel_count, 0),
+                                  ("a 10 MiB line of commas", 10, 10 << 20),
+                                  ("a 100 MiB line of commas", 10, 100 << 20)]:
+        path = cases_file("mixed", cases, hostile)
+        try:
+            peaks = [run_once(cli, path, jobs)[1] for jobs in (1, 0)]
+        finally:
+            os.unlink(path)
+        print(f"  {label:26} {peaks[0]:.1f} / {peaks[1]:.1f} MiB")
 
 
 if __name__ == "__main__":
