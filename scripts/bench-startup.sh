@@ -1,49 +1,47 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Quorvel Software
 # SPDX-License-Identifier: MIT
-# Start-up of Quorvel against a bare Qt 6 widget program, both built in the same run, each
-# timed from its launch to its first window's first paint (the probe reports the moment and
-# ends at once, so teardown is not counted); prints the medians and their ratio.
+# Start-up as the user sees it: the time from exec to the first frame of the main window on
+# the X server, for the application itself (the `quorvel` executable) against a bare Qt 6
+# program showing one label in the same font, both built in the same run. The watcher
+# (bench/startup/first-frame) launches each program on a private Xvfb with the xcb platform,
+# follows the server's Damage reports and reads the window's pixels back until a frame is
+# there, then kills the program (teardown is not counted). The two programs take turns, RUNS
+# times each after two warm-up runs; prints min / median / max and the ratio of the medians.
 #   scripts/bench-startup.sh [RUNS] [BUILD_DIR]
-# Runs under Xvfb when it is installed (a real X server), else on the offscreen platform.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-inside=false
-if [ "${1:-}" = --inside-display ]; then
-    inside=true
-    shift
-fi
-runs=${1:-21}
+runs=${1:-31}
 dir=${2:-build-bench}
-if ! $inside; then
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$dir" --target quorvel-startup-probe bare-startup-probe >/dev/null
-fi
-measure() {
-    python3 - "$runs" "$@" <<'PY'
-import os, statistics, subprocess, sys, time
-runs = int(sys.argv[1]); command = sys.argv[2:]
-times = []
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$dir" --target quorvel bare-label first-frame >/dev/null
+command -v Xvfb >/dev/null || { echo "bench-startup: needs Xvfb" >&2; exit 1; }
+
+# A server of our own on the first free display; -br: a black root, so that a window mapped
+# but not painted yet reads back as one colour.
+exec {displayfd}<> <(:)
+Xvfb -displayfd "$displayfd" -br -nolisten tcp -screen 0 1280x1024x24 2>/dev/null &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+read -r -t 30 -u "$displayfd" display
+export DISPLAY=:$display QT_QPA_PLATFORM=xcb
+
+python3 - "$runs" "$dir" <<'PY'
+import statistics, subprocess, sys
+runs, dir = int(sys.argv[1]), sys.argv[2]
+watch = f"{dir}/bench/startup/first-frame"
+programs = [("bare Qt label", f"{dir}/bench/startup/bare-label"), ("Quorvel", f"{dir}/shell/quorvel")]
+times = {name: [] for name, _ in programs}
 for i in range(runs + 2):
-    env = dict(os.environ, QUORVEL_PROBE_LAUNCH_NS=str(time.monotonic_ns()))
-    out = subprocess.run(command, check=True, env=env, stdout=subprocess.PIPE,
-                         stderr=subprocess.DEVNULL).stdout
-    if i >= 2:  # the first runs warm the page cache
-        times.append(int(out.split()[-1]) / 1e6)
-print(f"{statistics.median(times):.1f}")
+    for name, program in programs:
+        out = subprocess.run([watch, program], check=True, stdout=subprocess.PIPE,
+                             stderr=subprocess.DEVNULL).stdout
+        if i >= 2:  # the first runs warm the page cache
+            times[name].append(int(out) / 1e6)
+print(f"{'exec to first frame':20} {'min':>7} {'median':>7} {'max':>7}  (ms, {runs} runs each)")
+for name, _ in programs:
+    t = times[name]
+    print(f"{name:20} {min(t):7.1f} {statistics.median(t):7.1f} {max(t):7.1f}")
+ratio = statistics.median(times["Quorvel"]) / statistics.median(times["bare Qt label"])
+print(f"ratio of the medians: {ratio:.3f} (goal <= 1.10)")
 PY
-}
-run_all() {
-    bare=$(measure "$dir/bench/startup/bare-startup-probe")
-    app=$(measure "$dir/bench/startup/quorvel-startup-probe")
-    python3 -c "import sys; b, a = float(sys.argv[1]), float(sys.argv[2]); print(f'bare Qt widget: {b:.1f} ms  Quorvel: {a:.1f} ms  ratio: {a / b:.3f} (goal <= 1.15)')" "$bare" "$app"
-}
-if $inside; then
-    run_all
-elif command -v xvfb-run >/dev/null && [ "${QT_QPA_PLATFORM:-}" != offscreen ]; then
-    unset QT_QPA_PLATFORM
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside-display "$runs" "$dir"
-else
-    export QT_QPA_PLATFORM=offscreen
-    run_all
-fi

@@ -15,7 +15,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format python3
   poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf
-  xvfb xauth xdotool
+  xvfb xauth xdotool libxcb-damage0-dev
   reuse lintian mandoc appstream desktop-file-utils
   libcups2-dev locales qt6ct
 )
