@@ -7,7 +7,9 @@
 #include "tests/cli/run_cli.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -121,11 +123,28 @@ TEST(CliReports, TextReportsOfTheAnalyses) {
     }
 }
 
+// The report replaces a file already there, whole; nothing of Qt's reaches the error stream,
+// even without the runtime folder the fonts' set-up looks for.
 TEST(CliReports, PdfReportBesideTheSummary) {
-    const std::string pdf = Scratch() + "/solve-report.pdf";
-    std::filesystem::remove(pdf);
+    const std::string folder = Scratch() + "/solve-report." + std::to_string(getpid());
+    std::filesystem::create_directories(folder);
+    const std::string pdf = folder + "/solve-report.pdf";
+    std::ofstream(pdf) << "an older file";
+    std::filesystem::permissions(pdf, std::filesystem::perms(0640));
+    const char* const runtime = getenv("XDG_RUNTIME_DIR");
+    const std::string runtimeDir = runtime != nullptr ? runtime : "";
+    unsetenv("XDG_RUNTIME_DIR");
     const auto run = RunCli(With(kSolve, pdf), Scratch());
+    if (runtime != nullptr) {
+        setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
+    }
     EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    // Only the report is left in its folder, with the older file's permissions.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator()),
+              1);
+    EXPECT_EQ(std::filesystem::status(pdf).permissions(), std::filesystem::perms(0640));
     EXPECT_NE(run.out.find("733.76"), std::string::npos); // the summary still goes out
     const std::string text = Simplified(Output("pdftotext -layout '" + pdf + "' -"));
     EXPECT_NE(text.find("Payment per Period* $ 733.76\n"), std::string::npos) << text;
@@ -134,7 +153,7 @@ TEST(CliReports, PdfReportBesideTheSummary) {
     for (const char* face : {"LiberationMono", "LiberationSerif-Bold", "LiberationSerif-Italic"}) {
         EXPECT_NE(fonts.find(face), std::string::npos) << face;
     }
-    std::filesystem::remove(pdf);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(CliReports, NoReportOfALoanNotSolved) {
