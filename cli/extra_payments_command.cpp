@@ -166,7 +166,7 @@ int RunAmortizeWithExtras(const std::vector<std::string>& args) {
         // The boxes are checked against the table's months, as the window checks them.
         const int months = core::CountOf(schedules::TableMonths(run.loan));
         if (const auto refusal = schedules::ReadExtraPayments(extras.texts, months, run.plan)) {
-            Refuse(*refusal, json);
+            Refuse(refusal->message, json);
             return kExitRejected;
         }
         run.summary = schedules::BuildExtraPaymentSummary(run.loan, run.plan, run.globals, run);

@@ -5,6 +5,7 @@
 
 #include "amortization_report.h"
 #include "amortization_table.h"
+#include "extra_payments_window.h"
 #include "reports/report_fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/print_report.h"
@@ -42,9 +43,29 @@ TForm2::TForm2(const core::Loan& loan, ScheduleGlobals& schedule, toolkit::Print
     Label11 = FontCarrier(fonts.fixed, {-10, 0}, "fixed font");
     Label12 = FontCarrier(fonts.note, {-10, 0}, "note font");
     Label13 = FontCarrier(fonts.versionTag, {-10, 0}, "small italic font");
+
+    const QString extra = QStringLiteral("Extra Payments...");
+    auto* extraPayments = new QAction(extra, ListMenu);
+    connect(extraPayments, &QAction::triggered, this, [this] { ShowExtraPayments(); });
+    ListMenu->insertAction(SaveReportAction, extraPayments);
+    AddChartAction(extra, [this] { ShowExtraPayments(); });
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::ShowExtraPayments() {
+    toolkit::guarded([this] {
+        if (!extraPayments_) {
+            extraPayments_ = std::make_unique<TExtraPayments>(tableLoan_, printer_);
+        }
+        extraPayments_->Show();
+        extraPayments_->raise();
+        extraPayments_->activateWindow();
+    });
 }
 
 void TForm2::FormActivate() {
+    tableLoan_ = loan_;
     FillList([this](ScheduleSink& list) { BuildAmortizationTable(loan_, schedule_, list); });
 }
 

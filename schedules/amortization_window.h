@@ -7,18 +7,27 @@
 #include "schedule_globals.h"
 #include "schedule_window.h"
 
+#include <memory>
+
 namespace schedules {
 
 // "Amortization Table": the current loan month by month, built again from the shared loan
 // each time the window becomes active.
+class TExtraPayments;
+
 class TForm2 : public ScheduleWindow {
     Q_OBJECT
 public:
     TForm2(const core::Loan& loan, ScheduleGlobals& schedule, toolkit::Printer& printer,
            QWidget* parent = nullptr);
+    ~TForm2() override;
 
     void FormActivate() override;
     void Button2Click() override;
+    // "Extra Payments...", in the list's menu and the chart's: the window of what extra
+    // payments do to the loan this table shows.
+    void ShowExtraPayments();
+    TExtraPayments* ExtraPayments() const { return extraPayments_.get(); }
 
     // Hidden labels that carry only the fonts of the printed report.
     toolkit::TLabel* Label2;  // title font
@@ -32,6 +41,9 @@ protected:
 private:
     const core::Loan& loan_;
     ScheduleGlobals& schedule_;
+    core::Loan tableLoan_; // the loan as the last build read it
+    // A window of its own (not a child of this one), made when first asked for.
+    std::unique_ptr<TExtraPayments> extraPayments_;
 };
 
 } // namespace schedules

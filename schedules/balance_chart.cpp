@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QShortcut>
 #include <algorithm>
+#include <array>
 
 namespace schedules {
 
@@ -27,6 +28,8 @@ namespace {
 const QColor kBalanceColour(31, 84, 160);
 const QColor kPrincipalColour(70, 150, 90);
 const QColor kInterestColour(214, 120, 50);
+const QColor kExtraColour(150, 80, 170);
+const QColor kComparisonColour(120, 120, 120);
 
 using Axis = toolkit::ChartAxis;
 using toolkit::Dollars;
@@ -107,23 +110,49 @@ void DrawYearAxis(QPainter& painter, const QRectF& plot, const Axis& axis, doubl
     }
 }
 
-void DrawLegend(QPainter& painter, const QRectF& legend, double u) {
-    const std::pair<QColor, const char*> entries[] = {{kBalanceColour, "Ending balance"},
-                                                      {kPrincipalColour, "Principal"},
-                                                      {kInterestColour, "Interest"}};
+// One entry of the legend: a swatch of its colour, a dashed line for a comparison.
+struct LegendEntry {
+    QColor colour;
+    QString name;
+    bool dashed = false;
+};
+
+void DrawLegend(QPainter& painter, const QRectF& legend, double u,
+                const std::vector<LegendEntry>& entries) {
     const QFontMetricsF metrics(painter.font(), painter.device());
     double x = legend.left();
-    for (const auto& [colour, name] : entries) {
+    for (const LegendEntry& entry : entries) {
         const QRectF swatch(x, legend.center().y() - 5 * u, 18 * u, 10 * u);
-        painter.fillRect(swatch, colour);
+        if (entry.dashed) {
+            painter.setPen(QPen(entry.colour, 2 * u, Qt::DashLine));
+            painter.drawLine(QPointF(swatch.left(), swatch.center().y()),
+                             QPointF(swatch.right(), swatch.center().y()));
+        } else {
+            painter.fillRect(swatch, entry.colour);
+        }
         x = swatch.right() + 5 * u;
-        const QString text = QString::fromLatin1(name);
         painter.setPen(Qt::black);
         painter.drawText(
-            QRectF(x, legend.top(), metrics.horizontalAdvance(text) + 2 * u, legend.height()),
-            Qt::AlignLeft | Qt::AlignVCenter, text);
-        x += metrics.horizontalAdvance(text) + 18 * u;
+            QRectF(x, legend.top(), metrics.horizontalAdvance(entry.name) + 2 * u, legend.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, entry.name);
+        x += metrics.horizontalAdvance(entry.name) + 18 * u;
     }
+}
+
+// The balance over time as a line through every payment's ending balance.
+QPainterPath BalancePath(const BalanceSeries& series, const QRectF& plot, const Axis& years,
+                         const Axis& dollars) {
+    QPainterPath path;
+    for (std::size_t i = 0; i < series.years.size(); ++i) {
+        const QPointF point(X(plot, static_cast<double>(series.years[i]), years.high),
+                            Y(plot, dollars, static_cast<double>(series.balance[i])));
+        if (i == 0) {
+            path.moveTo(point);
+        } else {
+            path.lineTo(point);
+        }
+    }
+    return path;
 }
 
 } // namespace
@@ -142,6 +171,24 @@ BalanceChart::BalanceChart(toolkit::Printer& printer, QWidget* parent)
     connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
+void BalanceChart::SetExtras(const std::vector<core::Extended>& extras) {
+    series_.extra = extras;
+    series_.extra.resize(series_.principal.size(), 0);
+    update();
+}
+
+void BalanceChart::SetComparison(const QString& balanceName, const QString& comparisonName,
+                                 const std::vector<ScheduleRow>& rows) {
+    balanceName_ = balanceName;
+    comparisonName_ = comparisonName;
+    comparison_ = SeriesOf(rows, periodsPerYear_);
+    update();
+}
+
+void BalanceChart::AddMenuAction(const QString& text, const std::function<void()>& action) {
+    menuActions_.emplace_back(text, action);
+}
+
 void BalanceChart::SetTable(const QString& title, const QString& numberHeading,
                             const std::vector<ScheduleRow>& rows, int periodsPerYear) {
     title_ = title;
@@ -149,6 +196,9 @@ void BalanceChart::SetTable(const QString& title, const QString& numberHeading,
     rows_ = rows;
     periodsPerYear_ = periodsPerYear;
     series_ = SeriesOf(rows_, periodsPerYear_);
+    comparison_ = {};
+    balanceName_ = QStringLiteral("Ending balance");
+    comparisonName_.clear();
     hovered_ = -1;
     setWindowTitle(QStringLiteral("Balance Chart - ") + title_);
     update();
@@ -162,13 +212,17 @@ QString BalanceChart::ReadOut() const {
     const auto figure = [](core::Extended v) {
         return QString::fromStdString(core::NumberToText(v, 0, 2));
     };
-    return QStringLiteral("%1 %2 (%3 years)\nBeginning Balance %4   Principal %5   "
-                          "Interest %6   Ending Balance %7")
+    const QString extra = series_.extra.empty()
+                              ? QString()
+                              : QStringLiteral("   Extra ") +
+                                    figure(series_.extra[static_cast<std::size_t>(hovered_)]);
+    return QStringLiteral("%1 %2 (%3 years)\nBeginning Balance %4   Principal %5%6   "
+                          "Interest %7   Ending Balance %8")
         .arg(numberHeading_)
         .arg(row.number)
         .arg(QString::fromStdString(
             core::NumberToText(series_.years[static_cast<std::size_t>(hovered_) + 1], 0, 2)))
-        .arg(figure(row.Balance), figure(row.PrincipalPaid), figure(row.InterestPaid),
+        .arg(figure(row.Balance), figure(row.PrincipalPaid), extra, figure(row.InterestPaid),
              figure(row.EndBalance));
 }
 
@@ -215,7 +269,17 @@ void BalanceChart::Paint(QPainter& painter, const QRectF& area, bool withReadOut
     painter.setPen(Qt::black);
     painter.drawText(frame.title, Qt::AlignCenter, title_);
     painter.restore();
-    DrawLegend(painter, frame.legend, u);
+    const bool withExtras = !series_.extra.empty();
+    std::vector<LegendEntry> legend{{kBalanceColour, balanceName_}};
+    if (!comparison_.years.empty()) {
+        legend.push_back({kComparisonColour, comparisonName_, true});
+    }
+    legend.push_back({kPrincipalColour, QStringLiteral("Principal")});
+    if (withExtras) {
+        legend.push_back({kExtraColour, QStringLiteral("Extra")});
+    }
+    legend.push_back({kInterestColour, QStringLiteral("Interest")});
+    DrawLegend(painter, frame.legend, u, legend);
 
     if (rows_.empty()) {
         painter.setPen(Qt::black);
@@ -224,19 +288,34 @@ void BalanceChart::Paint(QPainter& painter, const QRectF& area, bool withReadOut
         return;
     }
 
-    const double lastYear = static_cast<double>(series_.years.back());
+    // Both balances share the axes, so the one that runs longer sets the years.
+    double lastYear = static_cast<double>(series_.years.back());
+    auto [lowest, highest] = std::minmax_element(series_.balance.begin(), series_.balance.end());
+    double least = static_cast<double>(*lowest);
+    double most = static_cast<double>(*highest);
+    if (!comparison_.years.empty()) {
+        lastYear = std::max(lastYear, static_cast<double>(comparison_.years.back()));
+        const auto [low, high] =
+            std::minmax_element(comparison_.balance.begin(), comparison_.balance.end());
+        least = std::min(least, static_cast<double>(*low));
+        most = std::max(most, static_cast<double>(*high));
+    }
     const Axis years = Axis::Spanning(0, lastYear, 10);
-    const auto [lowest, highest] =
-        std::minmax_element(series_.balance.begin(), series_.balance.end());
-    const Axis dollars =
-        Axis::Spanning(static_cast<double>(*lowest), static_cast<double>(*highest), 5);
+    const Axis dollars = Axis::Spanning(least, most, 5);
+    // Each payment's parts: principal, extra, then interest, stacked up from 0 (a negative
+    // part goes down).
+    const auto partsOf = [&](std::size_t i) {
+        return std::array<std::pair<double, QColor>, 3>{
+            {{static_cast<double>(series_.principal[i]), kPrincipalColour},
+             {withExtras ? static_cast<double>(series_.extra[i]) : 0.0, kExtraColour},
+             {static_cast<double>(series_.interest[i]), kInterestColour}}};
+    };
     double partLow = 0;
     double partHigh = 0;
     for (std::size_t i = 0; i < series_.principal.size(); ++i) {
         double up = 0;
         double down = 0;
-        for (const double part : {static_cast<double>(series_.principal[i]),
-                                  static_cast<double>(series_.interest[i])}) {
+        for (const auto& [part, colour] : partsOf(i)) {
             (part >= 0 ? up : down) += part;
         }
         partHigh = std::max(partHigh, up);
@@ -249,22 +328,14 @@ void BalanceChart::Paint(QPainter& painter, const QRectF& area, bool withReadOut
     DrawDollarAxis(painter, frame.payments, parts, u, QStringLiteral("Dollars"));
     DrawYearAxis(painter, frame.payments, years, u, true);
 
-    // The balance: a line through every payment's ending balance.
-    QPainterPath path;
-    for (std::size_t i = 0; i < series_.years.size(); ++i) {
-        const QPointF point(X(frame.balance, static_cast<double>(series_.years[i]), years.high),
-                            Y(frame.balance, dollars, static_cast<double>(series_.balance[i])));
-        if (i == 0) {
-            path.moveTo(point);
-        } else {
-            path.lineTo(point);
-        }
+    painter.setBrush(Qt::NoBrush);
+    if (!comparison_.years.empty()) {
+        painter.setPen(QPen(kComparisonColour, 2 * u, Qt::DashLine));
+        painter.drawPath(BalancePath(comparison_, frame.balance, years, dollars));
     }
     painter.setPen(QPen(kBalanceColour, 2 * u));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
+    painter.drawPath(BalancePath(series_, frame.balance, years, dollars));
 
-    // The payments: principal, then interest, stacked up from 0 (a negative part goes down).
     painter.setRenderHint(QPainter::Antialiasing, false);
     const double slot = frame.payments.width() * (1.0 / periodsPerYear_) / years.high;
     // Bars a few pixels wide keep a gap between them; narrower ones touch, so that a long
@@ -274,10 +345,7 @@ void BalanceChart::Paint(QPainter& painter, const QRectF& area, bool withReadOut
         const double x = X(frame.payments, static_cast<double>(series_.years[i + 1]), years.high);
         double up = 0;
         double down = 0;
-        const std::pair<double, QColor> pieces[] = {
-            {static_cast<double>(series_.principal[i]), kPrincipalColour},
-            {static_cast<double>(series_.interest[i]), kInterestColour}};
-        for (const auto& [part, colour] : pieces) {
+        for (const auto& [part, colour] : partsOf(i)) {
             double& base = part >= 0 ? up : down;
             const double y0 = Y(frame.payments, parts, base);
             const double y1 = Y(frame.payments, parts, base + part);
@@ -366,6 +434,9 @@ void BalanceChart::leaveEvent(QEvent*) {
 void BalanceChart::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addAction(QStringLiteral("Print..."), this, [this] { PrintChart(); });
+    for (const auto& [text, action] : menuActions_) {
+        menu.addAction(text, this, action);
+    }
     menu.exec(event->globalPos());
 }
 

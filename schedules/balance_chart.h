@@ -9,6 +9,8 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -29,6 +31,16 @@ public:
     void SetTable(const QString& title, const QString& numberHeading,
                   const std::vector<ScheduleRow>& rows, int periodsPerYear);
     const BalanceSeries& Series() const { return series_; }
+    // The extra paid with each row (none by default), stacked between its principal and its
+    // interest below; call after SetTable.
+    void SetExtras(const std::vector<core::Extended>& extras);
+    // A second balance over time to compare with, drawn dashed behind the table's own, and the
+    // names of both in the legend (empty `rows`: none). Call after SetTable.
+    void SetComparison(const QString& balanceName, const QString& comparisonName,
+                       const std::vector<ScheduleRow>& rows);
+    const BalanceSeries& Comparison() const { return comparison_; }
+    // Adds `text`, running `action`, to the chart's context menu after "Print...".
+    void AddMenuAction(const QString& text, const std::function<void()>& action);
 
     // The row under the mouse, or -1, and its read-out.
     int Hovered() const { return hovered_; }
@@ -54,6 +66,10 @@ private:
     std::vector<ScheduleRow> rows_;
     int periodsPerYear_ = 12;
     BalanceSeries series_;
+    BalanceSeries comparison_;
+    QString balanceName_ = QStringLiteral("Ending balance");
+    QString comparisonName_;
+    std::vector<std::pair<QString, std::function<void()>>> menuActions_;
     int hovered_ = -1;
     toolkit::TPrintDialog printDialog_;
     toolkit::Printer& printer_;

@@ -20,6 +20,8 @@ struct BalanceSeries {
     std::vector<int> number;
     std::vector<core::Extended> principal;
     std::vector<core::Extended> interest;
+    // The extra paid with each row, for a schedule with extras; empty otherwise.
+    std::vector<core::Extended> extra;
 };
 
 BalanceSeries SeriesOf(const std::vector<ScheduleRow>& rows, int periodsPerYear);

@@ -62,19 +62,20 @@ std::string OneTimeAmountName(int row) {
     return "One-Time Payment " + std::to_string(row) + " Amount";
 }
 
-std::optional<std::string> ReadExtraPayments(const ExtraPaymentTexts& texts, int months,
-                                             ExtraPaymentPlan& plan) {
+std::optional<ExtraPaymentRefusal> ReadExtraPayments(const ExtraPaymentTexts& texts, int months,
+                                                     ExtraPaymentPlan& plan) {
+    using Box = ExtraPaymentRefusal::Box;
     plan = {};
     if (auto refusal = ReadAmount(texts.monthly, kMonthlyExtraName, plan.MonthlyExtra)) {
-        return refusal;
+        return ExtraPaymentRefusal{Box::Monthly, 0, *refusal};
     }
     if (auto refusal = ReadAmount(texts.yearly, kYearlyExtraName, plan.YearlyExtra)) {
-        return refusal;
+        return ExtraPaymentRefusal{Box::Yearly, 0, *refusal};
     }
     // Without a yearly extra an empty month box is no mistake.
     if (!Blank(texts.yearlyMonth) || plan.YearlyExtra.value() != 0) {
         if (auto refusal = ReadMonth(texts.yearlyMonth, kYearlyMonthName, 12, plan.YearlyMonth)) {
-            return refusal;
+            return ExtraPaymentRefusal{Box::YearlyMonth, 0, *refusal};
         }
     }
     for (std::size_t i = 0; i < texts.oneTime.size(); ++i) {
@@ -85,10 +86,10 @@ std::optional<std::string> ReadExtraPayments(const ExtraPaymentTexts& texts, int
         const int number = static_cast<int>(i) + 1;
         ExtraPaymentPlan::OneTime payment;
         if (auto refusal = ReadMonth(row.month, OneTimeMonthName(number), months, payment.month)) {
-            return refusal;
+            return ExtraPaymentRefusal{Box::OneTimeMonth, number, *refusal};
         }
         if (auto refusal = ReadAmount(row.amount, OneTimeAmountName(number), payment.Amount)) {
-            return refusal;
+            return ExtraPaymentRefusal{Box::OneTimeAmount, number, *refusal};
         }
         plan.OneTimePayments.push_back(payment);
     }

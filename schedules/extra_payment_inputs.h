@@ -31,14 +31,22 @@ struct ExtraPaymentTexts {
     std::vector<OneTime> oneTime; // the rows of the one-time payments, in order
 };
 
+// The box whose text was refused, and the message of the error box that names it.
+struct ExtraPaymentRefusal {
+    enum class Box { Monthly, Yearly, YearlyMonth, OneTimeMonth, OneTimeAmount };
+    Box box = Box::Monthly;
+    int row = 0; // for a one-time payment's box, its row from 1
+    std::string message;
+};
+
 // Reads the boxes in order (monthly, yearly, its month, then each one-time payment's month and
 // amount) into `plan`, each converted with TextToNumber and stored before it is checked, and
-// stops at the first failure, returning its message. A box that is empty or only blanks
-// counts as 0; a one-time row with both boxes empty is no payment. Amounts may not be
+// stops at the first failure, returning which box it was and its message. A box that is empty or
+// only blanks counts as 0; a one-time row with both boxes empty is no payment. Amounts may not be
 // negative; a month is a whole number from 1 to `months` (the table's count), the month of the
 // loan year one from 1 to 12, checked when it is typed or the yearly extra is not 0. A number
 // beyond the stored range is the overflow fault of its store.
-std::optional<std::string> ReadExtraPayments(const ExtraPaymentTexts& texts, int months,
-                                             ExtraPaymentPlan& plan);
+std::optional<ExtraPaymentRefusal> ReadExtraPayments(const ExtraPaymentTexts& texts, int months,
+                                                     ExtraPaymentPlan& plan);
 
 } // namespace schedules

@@ -84,11 +84,13 @@ ScheduleTotals BuildExtraPaymentSchedule(const core::Loan& loan, const ExtraPaym
 }
 
 ExtraPaymentSummary BuildExtraPaymentSummary(const core::Loan& loan, const ExtraPaymentPlan& plan,
-                                             ExtraPaymentGlobals& globals, ExtraPaymentSink& list) {
+                                             ExtraPaymentGlobals& globals, ExtraPaymentSink& list,
+                                             ExtraPaymentSink* plainList) {
     ExtraPaymentSummary summary;
     ExtraPaymentGlobals plainGlobals;
     NoList noList;
-    summary.plain = BuildExtraPaymentSchedule(loan, {}, plainGlobals, noList);
+    summary.plain =
+        BuildExtraPaymentSchedule(loan, {}, plainGlobals, plainList ? *plainList : noList);
     summary.withExtras = BuildExtraPaymentSchedule(loan, plan, globals, list);
     summary.InterestSaved =
         summary.plain.TotalInterest.value() - summary.withExtras.TotalInterest.value();

@@ -81,9 +81,11 @@ struct ExtraPaymentSummary {
     int monthsSaved = 0;        // plain months - months with extras
 };
 
-// Builds the schedule with extras into `list`, and the plain one (no extras) for comparison.
+// Builds the schedule with extras into `list`, and the plain one (no extras) for comparison,
+// into `plainList` when one is given.
 ExtraPaymentSummary BuildExtraPaymentSummary(const core::Loan& loan, const ExtraPaymentPlan& plan,
-                                             ExtraPaymentGlobals& globals, ExtraPaymentSink& list);
+                                             ExtraPaymentGlobals& globals, ExtraPaymentSink& list,
+                                             ExtraPaymentSink* plainList = nullptr);
 
 // A count of months as years and months: "22 years 11 months", "1 year", "5 months", "0 months".
 std::string YearsAndMonths(int months);

@@ -133,7 +133,7 @@ void ScheduleWindow::ExportCsv() {
         if (path.isEmpty()) {
             return;
         }
-        const std::string csv = ScheduleCsv(numberHeading_.toStdString(), rows_);
+        const std::string csv = CsvText();
         if (!toolkit::SaveBytes(path, QByteArray::fromStdString(csv))) {
             toolkit::MessageDlg(QStringLiteral("Unable to write ") + path, toolkit::mtError,
                                 toolkit::mbOK, 0);
@@ -141,11 +141,29 @@ void ScheduleWindow::ExportCsv() {
     });
 }
 
+std::string ScheduleWindow::CsvText() const {
+    return ScheduleCsv(numberHeading_.toStdString(), rows_);
+}
+
+void ScheduleWindow::DrawChart(BalanceChart& chart) const {
+    chart.SetTable(windowTitle(), numberHeading_, rows_, periodsPerYear_);
+}
+
+void ScheduleWindow::AddChartAction(const QString& text, const std::function<void()>& action) {
+    chartActions_.emplace_back(text, action);
+    if (chart_) {
+        chart_->AddMenuAction(text, action);
+    }
+}
+
 void ScheduleWindow::ShowChart() {
     if (!chart_) {
         chart_ = new BalanceChart(printer_, this);
+        for (const auto& [text, action] : chartActions_) {
+            chart_->AddMenuAction(text, action);
+        }
     }
-    chart_->SetTable(windowTitle(), numberHeading_, rows_, periodsPerYear_);
+    DrawChart(*chart_);
     chart_->show();
     chart_->raise();
     chart_->activateWindow();
@@ -153,7 +171,7 @@ void ScheduleWindow::ShowChart() {
 
 void ScheduleWindow::RefreshChart() {
     if (chart_ && chart_->isVisible()) {
-        chart_->SetTable(windowTitle(), numberHeading_, rows_, periodsPerYear_);
+        DrawChart(*chart_);
     }
 }
 

@@ -46,6 +46,8 @@ public:
     // "Show Chart...": the chart window of the table, kept up to date while it is open.
     void ShowChart();
     BalanceChart* Chart() const { return chart_; }
+    // Adds `text` to the chart window's context menu, running `action`.
+    void AddChartAction(const QString& text, const std::function<void()>& action);
 
     toolkit::TListBox* ListBox1;
     toolkit::TButton* Button1; // Exit
@@ -89,16 +91,21 @@ protected:
 
     // The window's printed report.
     virtual reports::ReportBody Report() = 0;
-
-private:
+    // What Export CSV writes: the rows of the list.
+    virtual std::string CsvText() const;
+    // Gives the chart window the table to draw: the rows of the list.
+    virtual void DrawChart(BalanceChart& chart) const;
+    // Draws the chart again while it is open.
     void RefreshChart();
 
+private:
     std::vector<ScheduleRow> rows_;
     QString numberHeading_;
     int periodsPerYear_;
     QString csvName_;
     QString pdfName_;
     BalanceChart* chart_ = nullptr;
+    std::vector<std::pair<QString, std::function<void()>>> chartActions_;
 
 protected:
     toolkit::Printer& printer_;

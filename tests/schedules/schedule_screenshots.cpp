@@ -1,13 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Quorvel Software
 // SPDX-License-Identifier: MIT
 
-// Writes PNGs of the two schedule windows after the worked examples, for looking at them as a
-// user would: quorvel-schedule-screenshots OUTDIR
+// Writes PNGs of the schedule windows after the worked examples, for looking at them as a
+// user would: quorvel-schedule-screenshots OUTDIR. With KEEP_OPEN=MILLISECONDS the Extra
+// Payments window stays open that long at the end, so that a grab of a real X server's screen
+// can be taken from outside.
 #include "schedules/amortization_window.h"
 #include "schedules/balance_chart.h"
 #include "schedules/biweekly_window.h"
+#include "schedules/extra_payments_window.h"
 #include "tests/schedules/schedule_recorder.h"
 #include "toolkit/fonts.h"
+#include "toolkit/message_dlg.h"
 #include "toolkit/print_dialog.h"
 #include "toolkit/printer.h"
 
@@ -15,11 +19,12 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
-void Save(toolkit::TForm& window, const QDir& dir, const QString& name) {
-    window.Show();
+void Save(QWidget& window, const QDir& dir, const QString& name) {
+    window.show();
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window)) {
         qWarning("%s did not become active", qPrintable(name));
@@ -78,5 +83,49 @@ int main(int argc, char** argv) {
     form6.ShowChart();
     QCoreApplication::processEvents();
     form6.Chart()->grab().save(dir.filePath(QStringLiteral("chart-bi-weekly.png")));
+
+    // The Extra Payments window, opened from the table of the 30-year loan.
+    loan = LoanOf(100000, 8.5L, 768.91L, 30);
+    loan.SumOfPayments = 276807.6L;
+    Save(form2, dir, QStringLiteral("form2-extra-payments-source"));
+    form2.ShowExtraPayments();
+    schedules::TExtraPayments& extra = *form2.ExtraPayments();
+    Save(extra, dir, QStringLiteral("extra-payments-empty"));
+
+    extra.Edit1->setText(QStringLiteral("100"));
+    extra.Edit2->setText(QStringLiteral("1000"));
+    extra.Edit3->setText(QStringLiteral("12"));
+    extra.OneTime[0].month->setText(QStringLiteral("60"));
+    extra.OneTime[0].amount->setText(QStringLiteral("5000"));
+    extra.Button3Click();
+    Save(extra, dir, QStringLiteral("extra-payments-computed"));
+
+    // A refused box: the error box is recorded, and the box it names has the focus.
+    QString message;
+    {
+        const toolkit::ScopedDialogHandler answer([&message](const toolkit::DialogShown& shown) {
+            message = shown.caption + QStringLiteral(": ") + shown.text;
+            return toolkit::mrOk;
+        });
+        extra.OneTime[1].amount->setText(QStringLiteral("1,000"));
+        extra.OneTime[1].month->setText(QStringLiteral("24"));
+        extra.Button3Click();
+    }
+    qInfo("error box: %s; focus: %s", qPrintable(message),
+          qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                 : QStringLiteral("none")));
+    Save(extra, dir, QStringLiteral("extra-payments-refused"));
+    extra.OneTime[1].amount->setText(QStringLiteral("1000"));
+    extra.Button3Click();
+
+    extra.ShowChart();
+    Save(*extra.Chart(), dir, QStringLiteral("extra-payments-chart"));
+    if (qEnvironmentVariableIsSet("KEEP_OPEN")) {
+        extra.Chart()->hide();
+        extra.raise();
+        extra.activateWindow();
+        QTimer::singleShot(qEnvironmentVariableIntValue("KEEP_OPEN"), &app, &QApplication::quit);
+        return QApplication::exec();
+    }
     return 0;
 }

@@ -353,7 +353,7 @@ TEST(ReadExtraPayments, ChecksEachBoxAndNamesTheFirstThatFails) {
         SCOPED_TRACE(c.what);
         ExtraPaymentPlan plan;
         const auto refusal = schedules::ReadExtraPayments(c.texts, 360, plan);
-        EXPECT_EQ(refusal.value_or(""), c.message);
+        EXPECT_EQ(refusal ? refusal->message : "", c.message);
     }
 }
 
@@ -372,8 +372,12 @@ TEST(ReadExtraPayments, StoresWhatTheBoxesSay) {
 
 TEST(ReadExtraPayments, NoMonthsTakeNoOneTimePayment) {
     ExtraPaymentPlan plan;
-    EXPECT_EQ(schedules::ReadExtraPayments({"", "", "", {{"1", "5"}}}, 0, plan).value_or(""),
+    const auto refusal = schedules::ReadExtraPayments({"", "", "", {{"1", "5"}}}, 0, plan);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->message,
               "One-Time Payment 1 Month cannot be given: the table has no months");
+    EXPECT_EQ(refusal->box, schedules::ExtraPaymentRefusal::Box::OneTimeMonth);
+    EXPECT_EQ(refusal->row, 1);
 }
 
 TEST(ReadExtraPayments, NumberBeyondTheStoredRangeIsTheOverflowFault) {

@@ -288,7 +288,7 @@ private slots:
             entries << action->text();
         }
         QCOMPARE(entries, (QStringList{"Copy Table", "Export CSV...", "Show Chart...",
-                                       "Save Report as PDF..."}));
+                                       "Extra Payments...", "Save Report as PDF..."}));
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(form2_->ListMenu, Qt::Key_Down);
         QTest::keyClick(form2_->ListMenu, Qt::Key_Return);

@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "core/loan.h"
+#include "extra_payment_inputs.h"
+#include "extra_payments.h"
+#include "schedule_window.h"
+
+#include <QScrollArea>
+#include <vector>
+
+namespace schedules {
+
+// "Extra Payments": what extra payments do to the loan the amortization table shows. The user
+// types a monthly extra, a yearly one and its month of the loan year, and any number of
+// one-time payments (Add Payment gives another row); Compute (or Enter) checks the boxes,
+// showing one error box naming the first that is wrong, and lists the schedule with extras
+// against the plain table. The list has the table's menu (Copy Table, Export CSV, Show Chart,
+// Save Report as PDF); the chart draws the balance with and without the extras.
+class TExtraPayments : public ScheduleWindow {
+    Q_OBJECT
+public:
+    // `tableLoan` is the loan as the amortization table last read it; the window reads it
+    // each time it becomes active and computes from it.
+    TExtraPayments(const core::Loan& tableLoan, toolkit::Printer& printer,
+                   QWidget* parent = nullptr);
+
+    void FormActivate() override;
+    // Compute: read the boxes, then build the schedule and the figures.
+    void Button3Click();
+    // Add Payment: one more row of one-time payment boxes, with the month box focused.
+    void Button4Click();
+    void Button2Click() override;
+
+    // The boxes' texts as Compute reads them.
+    ExtraPaymentTexts Texts() const;
+    // The rows the list shows, and the plain table's rows up to its payoff.
+    const std::vector<ExtraPaymentRow>& ExtraRows() const { return rows_; }
+    const std::vector<ExtraPaymentRow>& PlainRows() const { return plainRows_; }
+    // The window's printed report: the last Compute's schedule.
+    reports::ReportBody Report() override;
+
+    struct OneTimeBoxes {
+        toolkit::TEdit* month;
+        toolkit::TEdit* amount;
+    };
+
+    toolkit::TLabel* Label1; // the loan the window computes from
+    toolkit::TEdit* Edit1;   // monthly extra
+    toolkit::TEdit* Edit2;   // yearly extra
+    toolkit::TEdit* Edit3;   // its month of the loan year
+    std::vector<OneTimeBoxes> OneTime;
+    QScrollArea* ScrollBox1;   // holds the one-time payment rows
+    toolkit::TButton* Button3; // Compute
+    toolkit::TButton* Button4; // Add Payment
+    // The figures: months to pay off, as years and months, the plain table's months, months
+    // saved, total interest, the plain table's interest, interest saved, total of extras.
+    toolkit::TEdit* Edit4;
+    toolkit::TEdit* Edit5;
+    toolkit::TEdit* Edit6;
+    toolkit::TEdit* Edit7;
+    toolkit::TEdit* Edit8;
+    toolkit::TEdit* Edit9;
+    toolkit::TEdit* Edit10;
+    toolkit::TEdit* Edit11;
+
+protected:
+    std::string CsvText() const override;
+    void DrawChart(BalanceChart& chart) const override;
+    // Closing keeps the boxes and the schedule; only a new loan clears them.
+    void FormClose() override {}
+
+private:
+    void ShowLoan();
+    void ClearResults();
+    void FocusRefused(const ExtraPaymentRefusal& refusal);
+    void LayOutOneTimeRows();
+
+    const core::Loan& tableLoan_;
+    core::Loan computedLoan_; // the loan of the figures shown
+    ExtraPaymentPlan plan_;   // the extras of the figures shown
+    ExtraPaymentGlobals globals_;
+    std::vector<ExtraPaymentRow> rows_;
+    std::vector<ExtraPaymentRow> plainRows_;
+    bool computed_ = false;
+    QWidget* oneTimePanel_;
+};
+
+} // namespace schedules
