@@ -4,9 +4,12 @@
 #include "command_line.h"
 
 #include <QStringList>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace shell {
 
@@ -43,7 +46,52 @@ bool DisplayNamed(int argc, const char* const* argv) {
     return Set("QT_QPA_PLATFORM") || Set("DISPLAY") || Set("WAYLAND_DISPLAY");
 }
 
+QtMessageHandler previousHandler = nullptr;
+
+// What the platform plugin said while it started, held back until it is known whether the
+// start failed: then its first word says why, else every word goes on as usual.
+struct HeldMessage {
+    QtMsgType type;
+    std::string category;
+    QString text;
+};
+std::vector<HeldMessage> held;
+
+void OnStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const std::string_view category = context.category ? context.category : "";
+    if (type == QtFatalMsg) {
+        std::string line = "quorvel: cannot open a display";
+        if (!held.empty()) {
+            line += ": " + held.front().text.toStdString();
+        }
+        line += "\n";
+        std::fputs(line.c_str(), stderr);
+        std::fflush(stderr);
+        std::_Exit(kExitNoDisplay);
+    }
+    if (category.starts_with("qt.qpa")) {
+        held.push_back({type, std::string(category), message});
+        return;
+    }
+    if (previousHandler) {
+        previousHandler(type, context, message);
+    }
+}
+
 } // namespace
+
+NoDisplayExit::NoDisplayExit() {
+    previousHandler = qInstallMessageHandler(OnStartMessage);
+}
+
+NoDisplayExit::~NoDisplayExit() {
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage& message : held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+        qt_message_output(message.type, context, message.text);
+    }
+    held.clear();
+}
 
 std::optional<int> AnswerBeforeStart(int argc, const char* const* argv, std::ostream& out,
                                      std::ostream& err) {

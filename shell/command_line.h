@@ -22,4 +22,15 @@ std::optional<int> AnswerBeforeStart(int argc, const char* const* argv, std::ost
 // ends here.
 std::optional<int> RefuseLeftOver(const QStringList& arguments, std::ostream& err);
 
+// While it lives, a display that Qt cannot open (DISPLAY naming no running server) ends the
+// run with one line on standard error and exit status 1, in place of Qt's warnings and abort.
+// Made just before the QApplication, dropped once it stands.
+class NoDisplayExit {
+public:
+    NoDisplayExit();
+    ~NoDisplayExit();
+    NoDisplayExit(const NoDisplayExit&) = delete;
+    NoDisplayExit& operator=(const NoDisplayExit&) = delete;
+};
+
 } // namespace shell

@@ -7,13 +7,16 @@
 
 #include <QApplication>
 #include <iostream>
+#include <memory>
 
 int main(int argc, char** argv) {
     if (const std::optional<int> status =
             shell::AnswerBeforeStart(argc, argv, std::cout, std::cerr)) {
         return *status;
     }
+    auto noDisplay = std::make_unique<shell::NoDisplayExit>();
     QApplication app(argc, argv);
+    noDisplay.reset();
     if (const std::optional<int> status = shell::RefuseLeftOver(app.arguments(), std::cerr)) {
         return *status;
     }

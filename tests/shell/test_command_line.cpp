@@ -14,36 +14,39 @@ class TestCommandLine : public QObject {
 private slots:
     void answers_data() {
         QTest::addColumn<QStringList>("args");
-        QTest::addColumn<bool>("display"); // whether QT_QPA_PLATFORM names a platform
+        QTest::addColumn<QString>("display"); // NAME=VALUE of a display, or nothing
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("out"); // the start of standard output
         QTest::addColumn<QString>("err"); // all of standard error
 
         // --help and --version need no display at all.
-        QTest::newRow("help") << QStringList{"--help"} << false << 0
+        QTest::newRow("help") << QStringList{"--help"} << QString() << 0
                               << "Usage: quorvel [--help | --version]"
                               << "";
         QTest::newRow("help after a Qt option")
-            << QStringList{"-platform", "offscreen", "--help"} << false << 0 << "Usage: quorvel"
+            << QStringList{"-platform", "offscreen", "--help"} << QString() << 0 << "Usage: quorvel"
             << "";
-        QTest::newRow("version") << QStringList{"--version"} << false << 0 << "quorvel 2.6\n"
+        QTest::newRow("version") << QStringList{"--version"} << QString() << 0 << "quorvel 2.6\n"
                                  << "";
         QTest::newRow("no display")
-            << QStringList{} << false << 1 << ""
+            << QStringList{} << QString() << 1 << ""
             << "quorvel: no display to open the windows on (DISPLAY and WAYLAND_DISPLAY are not "
                "set)\n";
+        QTest::newRow("a display no server answers")
+            << QStringList{} << "DISPLAY=:98765" << 1 << ""
+            << "quorvel: cannot open a display: could not connect to display :98765\n";
         // Qt takes its own options; what is left over is refused, before any window.
         QTest::newRow("unknown option, platform from the command line")
-            << QStringList{"-platform", "offscreen", "--bogus"} << false << 64 << ""
+            << QStringList{"-platform", "offscreen", "--bogus"} << QString() << 64 << ""
             << "quorvel: unknown argument '--bogus'. Try 'quorvel --help'.\n";
         QTest::newRow("stray argument, platform from the environment")
-            << QStringList{"loan.csv"} << true << 64 << ""
+            << QStringList{"loan.csv"} << "QT_QPA_PLATFORM=offscreen" << 64 << ""
             << "quorvel: unknown argument 'loan.csv'. Try 'quorvel --help'.\n";
     }
 
     void answers() {
         QFETCH(QStringList, args);
-        QFETCH(bool, display);
+        QFETCH(QString, display);
         QFETCH(int, status);
         QFETCH(QString, out);
         QFETCH(QString, err);
@@ -55,8 +58,8 @@ private slots:
         // A desktop session's private runtime folder, which Qt looks for when it starts.
         QTemporaryDir runtime;
         environment.insert("XDG_RUNTIME_DIR", runtime.path());
-        if (display) {
-            environment.insert("QT_QPA_PLATFORM", "offscreen");
+        if (!display.isEmpty()) {
+            environment.insert(display.section('=', 0, 0), display.section('=', 1));
         }
         QProcess program;
         program.setProcessEnvironment(environment);
