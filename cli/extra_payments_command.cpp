@@ -17,6 +17,7 @@
 
 #include <iostream>
 #include <optional>
+#include <set>
 
 namespace cli {
 
@@ -33,8 +34,15 @@ struct ExtraOptions {
 
 ExtraOptions TakeExtraOptions(const std::vector<std::string>& args) {
     ExtraOptions taken;
+    std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (arg == "--") {
+            // The end of the options: the rest is for amortize's own parsing to refuse.
+            taken.rest.insert(taken.rest.end(), args.begin() + static_cast<std::ptrdiff_t>(i),
+                              args.end());
+            break;
+        }
         if (arg.rfind(kExtraPrefix, 0) != 0) {
             taken.rest.push_back(arg);
             continue;
@@ -48,6 +56,10 @@ ExtraOptions TakeExtraOptions(const std::vector<std::string>& args) {
             value = args[++i];
         } else {
             throw UsageError("option --" + name + " needs a value");
+        }
+        // Only the one-time payments may come more than once.
+        if (name != "extra-once" && !given.insert(name).second) {
+            throw UsageError("option --" + name + " given twice");
         }
         if (name == "extra-monthly") {
             taken.texts.monthly = *value;
@@ -141,6 +153,9 @@ void Refuse(const std::string& message, bool json) {
 
 bool HasExtraPaymentOptions(const std::vector<std::string>& args) {
     for (const std::string& arg : args) {
+        if (arg == "--") {
+            return false;
+        }
         if (arg.rfind(kExtraPrefix, 0) == 0) {
             return true;
         }

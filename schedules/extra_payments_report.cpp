@@ -8,6 +8,7 @@
 #include "reports/report_fonts.h"
 #include "reports/report_frame.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace schedules {
@@ -65,7 +66,12 @@ void WriteExtraPaymentsReport(reports::ReportWriter& out, const core::Loan& loan
     out.WriteLine();
     out.WriteLine();
     out.WriteLine({Label("Months to Pay Off", false), Count(summary.withExtras.months)});
-    out.WriteLine({Label("Time to Pay Off", false), " ", PayOffPeriod(summary.withExtras)});
+    // The period ends where the figures end, in the 63rd character.
+    const std::string period = PayOffPeriod(summary.withExtras);
+    const std::string timeLabel = Blanks(18) + "Time to Pay Off";
+    out.WriteLine({timeLabel,
+                   Blanks(std::max(1, 63 - static_cast<int>(timeLabel.size() + period.size()))),
+                   period});
     out.WriteLine();
     out.WriteLine({Label("Months Saved", false), Count(summary.monthsSaved)});
     out.WriteLine();

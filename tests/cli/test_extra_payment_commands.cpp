@@ -108,6 +108,8 @@ TEST(ExtraPaymentCommand, UsageErrorsAndFaults) {
     EXPECT_EQ(Cli(Amortize({"--extra-once", "25"})).status, 64);
     EXPECT_EQ(Cli(Amortize({"--extra-weekly", "25"})).status, 64);
     EXPECT_EQ(Cli(Amortize({"--extra-monthly"})).status, 64);
+    EXPECT_EQ(Cli(Amortize({"--extra-monthly", "1", "--extra-monthly=2"})).status, 64);
+    EXPECT_EQ(Cli(Amortize({"--", "--extra-monthly", "1"})).status, 64);
     EXPECT_EQ(Cli(Amortize({"--extra-monthly", "1", "--json", "--csv"})).status, 64);
     EXPECT_EQ(Cli({"amortize", "--amount", "1000", "--extra-monthly", "1"}).status, 64);
     // A life beyond the 16-bit count of months: the table's range check, exit 2.

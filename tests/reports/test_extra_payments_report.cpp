@@ -53,7 +53,7 @@ TEST_F(ExtraPaymentsReport, SummaryExtrasFiguresAndRows) {
         "",
         "",
         Blanks(18) + "Months to Pay Off" + Blanks(27) + "5",
-        Blanks(18) + "Time to Pay Off" + Blanks(19) + "5 months",
+        Blanks(18) + "Time to Pay Off" + Blanks(22) + "5 months",
         "",
         Blanks(18) + "Months Saved" + Blanks(32) + "6", // the plain table clears in month 11
         "",
@@ -110,7 +110,7 @@ TEST_F(ExtraPaymentsReport, ScheduleNeverClearedSaysSo) {
     plan.MonthlyExtra = 1;
     schedules::WriteExtraPaymentsReport(report, loan, plan, globals);
     EXPECT_EQ(report.text(35), Blanks(18) + "Months to Pay Off" + Blanks(26) + "12");
-    EXPECT_EQ(report.text(36), Blanks(18) + "Time to Pay Off" + Blanks(19) + "not paid off");
+    EXPECT_EQ(report.text(36), Blanks(18) + "Time to Pay Off" + Blanks(18) + "not paid off");
     EXPECT_EQ(report.LineCount(), 29 + 22 + 12); // no one-time payments, every month listed
 }
 

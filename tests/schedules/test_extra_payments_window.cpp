@@ -180,6 +180,42 @@ private slots:
                  Cli(kWorkedLoan + extras + QStringList{"--report", "-"}));
     }
 
+    // Save Report as PDF (Ctrl+Shift+S) writes exactly what quorvel-cli's --report writes.
+    void theSavedPdfIsTheClisReport() {
+        form2_->ShowExtraPayments();
+        TExtraPayments& extra = *form2_->ExtraPayments();
+        QVERIFY(Activate(&extra));
+        QVERIFY(!extra.SaveReportAction->isEnabled()); // nothing computed yet
+        extra.Edit1->setText("100");
+        extra.Edit2->setText("250");
+        extra.Edit3->setText("12");
+        extra.Button3Click();
+        QVERIFY(extra.SaveReportAction->isEnabled());
+        QCOMPARE(extra.SaveReportAction->shortcut(), QKeySequence("Ctrl+Shift+S"));
+        QTemporaryDir dir;
+        const QString saved = dir.filePath("window.pdf");
+        QString suggested;
+        {
+            const toolkit::ScopedSaveFileHandler answer([&](const QString& name) {
+                suggested = name;
+                return saved;
+            });
+            extra.SaveReportAction->trigger();
+        }
+        QCOMPARE(suggested, QString("extra-payments-report.pdf"));
+        const QString cli = dir.filePath("cli.pdf");
+        Cli(kWorkedLoan + QStringList{"--extra-monthly", "100", "--extra-yearly", "250",
+                                      "--extra-month", "12", "--report", cli});
+        const auto text = [](const QString& pdf) {
+            QProcess tool;
+            tool.start("pdftotext", {"-layout", pdf, "-"});
+            tool.waitForFinished(30000);
+            return QString::fromUtf8(tool.readAllStandardOutput());
+        };
+        QVERIFY(text(saved).contains("Yearly Extra in Month 12"));
+        QCOMPARE(text(saved), text(cli));
+    }
+
     void aRefusedBoxShowsOneErrorBoxAndComputesNothing() {
         form2_->ShowExtraPayments();
         TExtraPayments& extra = *form2_->ExtraPayments();
