@@ -5,6 +5,7 @@
 // net present value: one power and one stored sum a month, 600 months for a 50-year loan.
 #include "payoff/payoff_analysis.h"
 #include "payoff/payoff_boxes.h"
+#include "refinance/break_even.h"
 #include "refinance/refinance_analysis.h"
 #include "refinance/refinance_boxes.h"
 
@@ -31,6 +32,24 @@ void Refinance(benchmark::State& state, const char* proposedLife) {
 }
 BENCHMARK_CAPTURE(Refinance, fifty_years, "50");
 BENCHMARK_CAPTURE(Refinance, fifteen_years, "15");
+
+// The break-even months and curves after a Compute: the net present value's loop once more.
+void BreakEven(benchmark::State& state) {
+    refinance::RefinanceBoxes boxes;
+    const std::pair<int, const char*> typed[] = {
+        {1, "9"}, {2, "7"}, {3, "80000"}, {4, "804.62"}, {5, "80000"}, {6, "2000"}, {7, "50"}};
+    for (const auto& [box, text] : typed) {
+        boxes.SetBoxText(box, text);
+    }
+    core::Loan loan;
+    core::WorkCells cells;
+    refinance::RefinanceFigures figures;
+    refinance::ComputeRefinance(boxes, loan, cells, figures);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(refinance::BreakEvenOf(loan, figures));
+    }
+}
+BENCHMARK(BreakEven);
 
 void Payoff(benchmark::State& state) {
     payoff::PayoffBoxes boxes;
