@@ -12,6 +12,7 @@
 #include "refinance/refinance_window.h"
 #include "schedules/amortization_window.h"
 #include "schedules/biweekly_window.h"
+#include "schedules/extra_payments_window.h"
 #include "tests/support/dialog_script.h"
 #include "toolkit/printer.h"
 #include "toolkit/save_file_dialog.h"
@@ -53,6 +54,7 @@ private slots:
     void payoffWindow();
     void amortizationWindow();
     void biWeeklyWindow();
+    void extraPaymentsWindow();
     void enabledWithPrintOnlyAndReachedByKeyboard();
     void thePaperOfTheLocale();
     void cancelWritesNothing();
@@ -173,6 +175,27 @@ void SaveReportPdf::biWeeklyWindow() {
         form.SaveReportAction, "bi-weekly-report.pdf",
         {"biweekly", "--amount", "1000", "--rate", "13", "--payment", "100", "--life", "1"});
     QVERIFY(form.ListMenu->actions().contains(form.SaveReportAction));
+}
+
+// 30 years with 200 a month more, 1000 each fifth month of the loan year and 5000 once in
+// month 24: a report of several pages.
+void SaveReportPdf::extraPaymentsWindow() {
+    const core::Loan loan = StoredLoan("100000", "8", "733.76", "30");
+    schedules::TExtraPayments form(loan, *printer);
+    form.FormActivate();
+    QVERIFY(!form.SaveReportAction->isEnabled()); // as Print, until a Compute has completed
+    form.Edit1->setText("200");
+    form.Edit2->setText("1000");
+    form.Edit3->setText("5");
+    form.OneTime[0].month->setText("24");
+    form.OneTime[0].amount->setText("5000");
+    form.Button3Click();
+    SameAsTheCli(form.SaveReportAction, "extra-payments-report.pdf",
+                 {"amortize", "--amount", "100000", "--rate", "8", "--payment", "733.76", "--life",
+                  "30", "--extra-monthly", "200", "--extra-yearly", "1000", "--extra-month", "5",
+                  "--extra-once", "24:5000"});
+    QVERIFY(form.ListMenu->actions().contains(form.SaveReportAction));
+    QVERIFY(form.actions().contains(form.SaveReportAction));
 }
 
 // Where Print is disabled there is no report to save: the entry, its shortcut and the
