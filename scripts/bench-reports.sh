@@ -56,8 +56,8 @@ for index, (name, args) in enumerate(cases):
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             if i >= 2 and done.returncode == 0:  # the first runs warm the page cache
                 times[cli].append((time.monotonic_ns() - start) / 1e6)
-    for cli in clis:
-        label = name if len(clis) == 1 else f"{name} [{os.path.basename(cli)}]"
+    for number, cli in enumerate(clis):
+        label = name if len(clis) == 1 else f"{name} [{number}: {os.path.basename(cli)}]"
         t = times[cli]
         if t:
             print(f"{label:48} {min(t):7.1f} {statistics.median(t):7.1f} {max(t):7.1f}")
