@@ -3,8 +3,13 @@
 
 #include "print_dialog.h"
 
+#include "platform_error.h"
 #include "printer.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QEvent>
+#include <QList>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -14,14 +19,69 @@ namespace toolkit {
 
 namespace {
 
+// The object names of the range choices in Qt's print dialog.
+const char* const kRangeChoices[] = {"printRange",       "from",          "to",
+                                     "pagesRadioButton", "pagesLineEdit", "printCurrentPage",
+                                     "printSelection",   "pageSetCombo"};
+
 PrintDialogHandler& Handler() {
     static PrintDialogHandler handler;
     return handler;
 }
 
+// Qt's dialog offers the print service's own page range, page set, current page and
+// selection even when the application offers none, and has the service apply them; the
+// reports are always printed whole, so each of those choices stays disabled, whatever the
+// dialog re-enables when it is shown or another printer is picked.
+class WholeReportPrintDialog : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+
+    void setVisible(bool visible) override {
+        QPrintDialog::setVisible(visible);
+        if (visible) {
+            LockRangeChoices();
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange) {
+            auto* choice = qobject_cast<QWidget*>(watched);
+            if (choice != nullptr && choice->isEnabled()) {
+                QMetaObject::invokeMethod(
+                    this, [this] { LockRangeChoices(); }, Qt::QueuedConnection);
+            }
+        }
+        return QPrintDialog::eventFilter(watched, event);
+    }
+
+private:
+    void LockRangeChoices() {
+        if (auto* all = findChild<QAbstractButton*>(QStringLiteral("printAll"))) {
+            all->setChecked(true);
+        }
+        if (auto* pageSet = findChild<QComboBox*>(QStringLiteral("pageSetCombo"))) {
+            pageSet->setCurrentIndex(0); // all pages
+        }
+        for (const char* name : kRangeChoices) {
+            for (QWidget* choice : findChildren<QWidget*>(QString::fromLatin1(name))) {
+                choice->setEnabled(false);
+                if (!watched_.contains(choice)) {
+                    watched_.append(choice);
+                    choice->installEventFilter(this);
+                }
+            }
+        }
+    }
+
+    QList<QWidget*> watched_;
+};
+
 bool ShowRealDialog(QWidget* parent, Printer& printer) {
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        return false;
+        // Nothing to choose from: say so, rather than doing nothing visible.
+        throw PlatformError("Printer selected is not valid");
     }
     if (printer.PrinterName().isEmpty()) {
         const QString fallback = QPrinterInfo::defaultPrinterName();
@@ -30,7 +90,7 @@ bool ShowRealDialog(QWidget* parent, Printer& printer) {
     }
     QPrinter& device = printer.Device();
     const QString before = device.printerName();
-    QPrintDialog dialog(&device, parent);
+    WholeReportPrintDialog dialog(&device, parent);
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.exec() != QDialog::Accepted) {
         if (device.printerName() != before) {

@@ -45,13 +45,15 @@ private:
 };
 
 // The print dialog of a window (its PrintDialog1). The user picks a queue, may change its
-// setup, and confirms or cancels; page ranges and a selection cannot be chosen, printing to a
-// file is not offered, and the number of copies is not used.
+// setup, and confirms or cancels; no page range, page set or selection can be chosen (the
+// whole report is printed), printing to a file is not offered, and the number of copies is
+// not used.
 class TPrintDialog {
 public:
     // True when the user confirmed: the chosen printer is then `printer`'s for the rest of the
-    // run. False when the user cancelled or there is no printer to choose; `printer` is then
-    // unchanged.
+    // run. False when the user cancelled; `printer` is then unchanged. With no print queue to
+    // choose from, the real dialog raises the platform error "Printer selected is not valid"
+    // instead of opening.
     bool Execute(QWidget* parent, Printer& printer);
 };
 

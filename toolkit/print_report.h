@@ -14,11 +14,12 @@ class TPrintDialog;
 
 // The whole of a window's Print handler: the window's print dialog, then the report as one job
 // on the chosen printer. Returns false, having printed nothing and changed nothing, when the
-// dialog was cancelled or had no printer to offer.
+// dialog was cancelled.
 //
-// Throws PlatformError ("Printer selected is not valid", "Printing in progress") when the job
-// cannot start, and passes on whatever the report throws (an arithmetic Fault) after
-// discarding its job; so call it inside guarded(), which shows either in the fault box:
+// Throws PlatformError ("Printer selected is not valid", "Printing in progress") when there
+// is no printer to choose or the job cannot start, and passes on whatever the report throws (an
+// arithmetic Fault) after discarding its job; so call it inside guarded(), which shows either in
+// the fault box:
 //
 //     toolkit::guarded([this] {
 //         toolkit::PrintReport(this, PrintDialog1, printer_, [this](reports::ReportWriter& out) {

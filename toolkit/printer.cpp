@@ -5,6 +5,7 @@
 
 #include "reports/text_device.h"
 #include "toolkit/platform_error.h"
+#include "toolkit/print_queue.h"
 #include "toolkit/qt_page_device.h"
 #include "toolkit/qt_page_pdf.h"
 
@@ -33,12 +34,18 @@ void Printer::SelectPrinter(const QString& queueName) {
     }
     device_->setOutputFormat(QPrinter::NativeFormat);
     device_->setPrinterName(queueName); // an unknown queue leaves the device as it was
-    if (device_->printerName() == queueName) {
-        // No margins but the printer's own unprintable border.
-        QPageLayout layout = device_->pageLayout();
-        layout.setMargins(layout.minimumMargins());
-        device_->setPageLayout(layout);
+}
+
+void Printer::UseOwnBorderOnly() {
+    device_->setFullPage(false);
+    if (device_->outputFormat() == QPrinter::NativeFormat) {
+        // Setting the size again makes the queue's driver give its unprintable border for it,
+        // whatever the print dialog's page setup left as margins.
+        device_->setPageSize(device_->pageLayout().pageSize());
     }
+    QPageLayout layout = device_->pageLayout();
+    layout.setMargins(layout.minimumMargins());
+    device_->setPageLayout(layout);
 }
 
 void Printer::SelectPdfFile(const QString& path) {
@@ -54,7 +61,8 @@ bool Printer::Valid() const {
         return PdfFileWritable(pdfFile_);
     }
     return !queue_.isEmpty() && device_->outputFormat() == QPrinter::NativeFormat &&
-           device_->printerName() == queue_ && !QPrinterInfo::printerInfo(queue_).isNull();
+           device_->printerName() == queue_ && !QPrinterInfo::printerInfo(queue_).isNull() &&
+           QueueTakesJobs(queue_);
 }
 
 void Printer::Print(const reports::ReportBody& body) {
@@ -76,6 +84,7 @@ void Printer::Print(const reports::ReportBody& body) {
         }
         return;
     }
+    UseOwnBorderOnly();
     QtPageDevice page(*device_, [this](const QString& name) { device_->setDocName(name); });
     reports::RunJob(page, font_, body);
 }

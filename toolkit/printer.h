@@ -38,8 +38,10 @@ public:
     bool Printing() const { return printing_; }
 
     // One print job: an empty document name, the report written by `body`, then the document
-    // to the printer. Raises the platform error "Printing in progress" while another job is
-    // open and "Printer selected is not valid" when the chosen printer cannot be opened; when
+    // to the printer, on the whole page but the printer's own unprintable border. Raises the
+    // platform error "Printing in progress" while another job is open and "Printer selected
+    // is not valid" when the chosen printer cannot take the job (a queue that is gone,
+    // stopped or rejecting jobs, a PDF file that cannot be written), printing nothing; when
     // `body` throws, the job is discarded and the exception goes on, and the printer is ready
     // for the next job. A PDF file is written whole or not at all, as SaveReportPdf writes it;
     // one that cannot be written raises "Unable to write PATH" and keeps what it had.
@@ -50,6 +52,8 @@ public:
 
 private:
     bool Valid() const;
+    // No margins but the printer's own unprintable border.
+    void UseOwnBorderOnly();
 
     std::unique_ptr<QPrinter> device_;
     QString queue_;

@@ -97,8 +97,9 @@ QPageSize LocalePaper() {
 } // namespace
 
 QPageLayout PdfPageLayout() {
-    return QPageLayout(LocalePaper(), QPageLayout::Portrait, QMarginsF(0.25, 0.25, 0.25, 0.25),
-                       QPageLayout::Inch);
+    // The border is the page's own unprintable border, its least margin too, and the only one.
+    const QMarginsF border(0.25, 0.25, 0.25, 0.25);
+    return QPageLayout(LocalePaper(), QPageLayout::Portrait, border, QPageLayout::Inch, border);
 }
 
 QtPageDevice::QtPageDevice(QPagedPaintDevice& device,

@@ -4,9 +4,12 @@
 // A report printed through a CUPS queue backed by cups-pdf, when the test machine runs one
 // (scripts/with-test-services.sh starts it): the PDF the queue writes holds the report.
 #include "core/product.h"
+#include "cups_queues.h"
 #include "pdf_reader.h"
 #include "print_dialog_script.h"
 #include "sample_reports.h"
+#include "tests/support/dialog_script.h"
+#include "toolkit/guarded.h"
 #include "toolkit/print_dialog.h"
 #include "toolkit/print_report.h"
 #include "toolkit/printer.h"
@@ -15,52 +18,33 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QtTest>
 
+using printing_test::Cups;
+using printing_test::ExtraQueue;
+using printing_test::JobsOf;
+using printing_test::kQueue;
+using printing_test::LineStartingWith;
+using printing_test::OutputFolder;
 using printing_test::SampleReports;
-
-namespace {
-
-const QString kQueue = "PDF";
-
-// cups-pdf writes to the job owner's ~/PDF.
-QDir OutputFolder() {
-    const QString named = qEnvironmentVariable("QUORVEL_CUPS_PDF_DIR");
-    return QDir(named.isEmpty() ? QDir::home().filePath("PDF") : named);
-}
-
-// The newest PDF the queue wrote since `since`, once its size has stopped growing.
-QString WaitForOutput(const QDateTime& since) {
-    QString newest;
-    qint64 size = -1;
-    for (int tick = 0; tick < 150; ++tick) {
-        const QFileInfoList files =
-            OutputFolder().entryInfoList({"*.pdf"}, QDir::Files, QDir::Time);
-        if (!files.isEmpty() && files.first().lastModified() >= since) {
-            if (files.first().absoluteFilePath() == newest && files.first().size() == size &&
-                size > 0) {
-                return newest;
-            }
-            newest = files.first().absoluteFilePath();
-            size = files.first().size();
-        }
-        QTest::qWait(100);
-    }
-    return QString();
-}
-
-} // namespace
+using printing_test::WaitForOutput;
 
 class CupsPrinting : public QObject {
     Q_OBJECT
 private slots:
+    void init() {
+        if (!QPrinterInfo::availablePrinterNames().contains(kQueue)) {
+            QSKIP("no CUPS queue named PDF; run the tests under scripts/with-test-services.sh");
+        }
+    }
     void aReportThroughThePdfQueue();
+    void theFirstJobToTheDefaultQueueHasNoMargins();
+    void aQueueThatCannotTakeTheJob_data();
+    void aQueueThatCannotTakeTheJob();
 };
 
 void CupsPrinting::aReportThroughThePdfQueue() {
-    if (!QPrinterInfo::availablePrinterNames().contains(kQueue)) {
-        QSKIP("no CUPS queue named PDF; run the tests under scripts/with-test-services.sh");
-    }
     // The file's time has whole seconds on some file systems.
     const QDateTime since = QDateTime::currentDateTime().addSecs(-1);
     SampleReports samples;
@@ -85,6 +69,78 @@ void CupsPrinting::aReportThroughThePdfQueue() {
     QCOMPARE(printing_test::EmbeddedFonts(pdf),
              (QStringList{"LiberationMono", "LiberationSerif", "LiberationSerif-Bold",
                           "LiberationSerif-Italic"}));
+    QFile::remove(pdf);
+}
+
+// The first report of a run, to the system's default queue without a dialog's page setup,
+// fills the page up to the printer's own unprintable border (none for cups-pdf): the rate
+// lines start 20 Courier blanks (144 pt) from the paper's edge, and the long note line of the
+// pay-off report is whole. With the 10 pt margins it used to have, the note broke as
+// "... NOT economical t" / "o".
+void CupsPrinting::theFirstJobToTheDefaultQueueHasNoMargins() {
+    QVERIFY(Cups("lpadmin", {"-d", kQueue}));
+    const QDateTime since = QDateTime::currentDateTime().addSecs(-1);
+    SampleReports samples;
+    toolkit::Printer printer;
+    QCOMPARE(printer.PrinterName(), kQueue);
+    toolkit::TPrintDialog PrintDialog1;
+    test_support::PrintDialogScript dialogs;
+    dialogs.Confirm();
+    QVERIFY(
+        toolkit::PrintReport(nullptr, PrintDialog1, printer, samples.Body(SampleReports::Payoff)));
+    const QString pdf = WaitForOutput(since);
+    QVERIFY2(!pdf.isEmpty(), qPrintable("nothing in " + OutputFolder().path()));
+    const QList<printing_test::Word> rate = LineStartingWith(pdf, "Current");
+    QVERIFY(!rate.isEmpty());
+    QVERIFY2(qAbs(rate.first().xMin - 144.0) < 1.0, qPrintable(QString::number(rate.first().xMin)));
+    QVERIFY(printing_test::LayoutLines(pdf).contains(
+        "If you can earn more pretax interest than the Breakeven Rate, Then it is NOT "
+        "economical to"));
+    QFile::remove(pdf);
+}
+
+// A queue stopped, set to reject jobs, or removed between the dialog and the job: the error
+// box says "Printer selected is not valid", nothing reaches the queue, and the next report
+// prints (it used to be lost without a word).
+void CupsPrinting::aQueueThatCannotTakeTheJob_data() {
+    QTest::addColumn<QString>("command"); // run on the queue once the dialog is confirmed
+    QTest::newRow("stopped") << "cupsdisable";
+    QTest::newRow("rejecting jobs") << "cupsreject";
+    QTest::newRow("removed since the dialog") << "lpadmin -x";
+}
+void CupsPrinting::aQueueThatCannotTakeTheJob() {
+    QFETCH(QString, command);
+    ExtraQueue queue(QStringLiteral("Quorvel-Unready"));
+    QVERIFY(queue.ok);
+    SampleReports samples;
+    toolkit::Printer printer;
+    toolkit::TPrintDialog PrintDialog1;
+    test_support::DialogScript boxes;
+    toolkit::SetPrintDialogHandler([&](const toolkit::PrintDialogShown&) {
+        QStringList arguments = command.split(' ');
+        const QString program = arguments.takeFirst();
+        Cups(program, arguments << queue.name);
+        return toolkit::PrintDialogAnswer{true, queue.name, QString()};
+    });
+    toolkit::guarded([&] {
+        toolkit::PrintReport(nullptr, PrintDialog1, printer, samples.Body(SampleReports::Payoff));
+    });
+    toolkit::SetPrintDialogHandler({});
+    QCOMPARE(boxes.Texts(), QStringList{"Printer selected is not valid."});
+    QCOMPARE(JobsOf(queue.name), QString());
+    QVERIFY(!printer.Printing());
+
+    // The application goes on: the next report prints on a queue that takes it.
+    const QDateTime since = QDateTime::currentDateTime().addSecs(-1);
+    test_support::PrintDialogScript dialogs;
+    dialogs.ConfirmPrinter(kQueue);
+    boxes.Clear();
+    toolkit::guarded([&] {
+        toolkit::PrintReport(nullptr, PrintDialog1, printer, samples.Body(SampleReports::Payoff));
+    });
+    QCOMPARE(boxes.Texts(), QStringList());
+    const QString pdf = WaitForOutput(since);
+    QVERIFY(!pdf.isEmpty());
     QFile::remove(pdf);
 }
 

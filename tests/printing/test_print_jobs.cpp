@@ -14,6 +14,7 @@
 #include "toolkit/print_dialog.h"
 #include "toolkit/print_report.h"
 #include "toolkit/printer.h"
+#include "toolkit/qt_page_device.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,7 +56,8 @@ private slots:
     void aFaultInsideAReportDiscardsItsJob();
     void theGuardShowsPrinterErrorsAndFaults();
     void theFontCarriesOverAndACancelLeavesIt();
-    void withoutPrintersTheRealDialogReturnsFalse();
+    void withoutPrintersPrintSaysThePrinterIsNotValid();
+    void thePdfPageHasOnlyItsOwnBorder();
 
 private:
     QString Pdf(const QString& name) const { return folder.filePath(name); }
@@ -229,15 +231,37 @@ void PrintJobs::theFontCarriesOverAndACancelLeavesIt() {
     QCOMPARE(printer.Font(), reports::NewMortgageFonts().publisher.font);
 }
 
-void PrintJobs::withoutPrintersTheRealDialogReturnsFalse() {
+// With no print queue at all, Print tells the user so in the error box (it used to do nothing
+// visible) and keeps the printer; run without a print service by its own CTest entry.
+void PrintJobs::withoutPrintersPrintSaysThePrinterIsNotValid() {
     if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
         QSKIP("print queues are installed; the real dialog would wait for a user");
     }
     toolkit::Printer printer;
     printer.SelectPdfFile(Pdf("kept.pdf"));
     toolkit::TPrintDialog PrintDialog1;
-    QVERIFY(!PrintDialog1.Execute(nullptr, printer));
+    test_support::DialogScript boxes;
+    toolkit::guarded(
+        [&] { toolkit::PrintReport(nullptr, PrintDialog1, printer, OneLine("never printed")); });
+    QCOMPARE(boxes.Texts(), QStringList{"Printer selected is not valid."});
+    QCOMPARE(boxes.Shown().front().kind, toolkit::DialogShown::FaultBox);
     QCOMPARE(printer.PdfFile(), Pdf("kept.pdf"));
+    QVERIFY(!QFile::exists(Pdf("kept.pdf")));
+}
+
+// The PDF page's quarter-inch border is its own unprintable border, and no margin is added.
+void PrintJobs::thePdfPageHasOnlyItsOwnBorder() {
+    toolkit::Printer printer;
+    toolkit::TPrintDialog PrintDialog1;
+    test_support::PrintDialogScript dialogs;
+    dialogs.ConfirmPdf(Pdf("border.pdf"));
+    QVERIFY(toolkit::PrintReport(nullptr, PrintDialog1, printer, OneLine("x")));
+    const QPageLayout layout = toolkit::PdfPageLayout();
+    QCOMPARE(layout.marginsPoints(), QMargins(18, 18, 18, 18));
+    QCOMPARE(layout.minimumMargins(), layout.margins());
+    const QList<printing_test::Word> words = printing_test::Words(Pdf("border.pdf"));
+    QCOMPARE(words.size(), 1);
+    QVERIFY(qAbs(words.first().xMin - 18) < 1);
 }
 
 QTEST_MAIN(PrintJobs)

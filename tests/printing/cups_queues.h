@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "pdf_reader.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QtTest>
+
+// The tests' private CUPS daemon (scripts/with-test-services.sh): its cups-pdf queues, what
+// they write, and its commands.
+namespace printing_test {
+
+// The queue the daemon starts with.
+inline const QString kQueue = "PDF";
+
+// cups-pdf writes to the job owner's ~/PDF.
+inline QDir OutputFolder() {
+    const QString named = qEnvironmentVariable("QUORVEL_CUPS_PDF_DIR");
+    return QDir(named.isEmpty() ? QDir::home().filePath("PDF") : named);
+}
+
+// The newest PDF the queue wrote since `since`, once its size has stopped growing.
+inline QString WaitForOutput(const QDateTime& since) {
+    QString newest;
+    qint64 size = -1;
+    for (int tick = 0; tick < 150; ++tick) {
+        const QFileInfoList files =
+            OutputFolder().entryInfoList({"*.pdf"}, QDir::Files, QDir::Time);
+        if (!files.isEmpty() && files.first().lastModified() >= since) {
+            if (files.first().absoluteFilePath() == newest && files.first().size() == size &&
+                size > 0) {
+                return newest;
+            }
+            newest = files.first().absoluteFilePath();
+            size = files.first().size();
+        }
+        QTest::qWait(100);
+    }
+    return QString();
+}
+
+// Runs one of the print service's commands (against the tests' private daemon).
+inline bool Cups(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+// A second queue on cups-pdf, made for one test and removed after it.
+struct ExtraQueue {
+    explicit ExtraQueue(const QString& queue) : name(queue) {
+        ok = Cups("lpadmin", {"-p", name, "-v", "cups-pdf:/", "-E", "-m",
+                              "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd"});
+    }
+    ~ExtraQueue() { Cups("lpadmin", {"-x", name}); }
+    ExtraQueue(const ExtraQueue&) = delete;
+    ExtraQueue& operator=(const ExtraQueue&) = delete;
+    QString name;
+    bool ok = false;
+};
+
+// Every job the queue ever had, done or not.
+inline QString JobsOf(const QString& queue) {
+    QProcess process;
+    process.start("lpstat", {"-W", "all", "-o", queue});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// The words of the PDF's first page that make up a line beginning with `first`.
+inline QList<printing_test::Word> LineStartingWith(const QString& pdf, const QString& first) {
+    for (const printing_test::PrintedLine& line :
+         printing_test::PrintedLines(printing_test::Words(pdf))) {
+        if (line.page == 1 && line.words.first().text == first) {
+            return line.words;
+        }
+    }
+    return {};
+}
+
+} // namespace printing_test
