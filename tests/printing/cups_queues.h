@@ -9,9 +9,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QtTest>
+#include <algorithm>
 
 // The tests' private CUPS daemon (scripts/with-test-services.sh): its cups-pdf queues, what
 // they write, and its commands.
@@ -26,19 +28,39 @@ inline QDir OutputFolder() {
     return QDir(named.isEmpty() ? QDir::home().filePath("PDF") : named);
 }
 
-// The newest PDF the queue wrote since `since`, once its size has stopped growing.
-inline QString WaitForOutput(const QDateTime& since) {
-    QString newest;
+// The number of the newest job the queue `queue` had, 0 for none.
+inline int LastJobOf(const QString& queue) {
+    QProcess process;
+    process.start("lpstat", {"-W", "all", "-o", queue});
+    process.waitForFinished(30000);
+    int last = 0;
+    const QRegularExpression id("^" + QRegularExpression::escape(queue) + R"(-(\d+)\s)");
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n')) {
+        const QRegularExpressionMatch match = id.match(line);
+        if (match.hasMatch()) {
+            last = std::max(last, match.captured(1).toInt());
+        }
+    }
+    return last;
+}
+
+// The PDF that cups-pdf wrote for the newest job of `queue` (its name ends in "job_N.pdf"),
+// written since `since`, once its size has stopped growing. Other tests print at the same time,
+// so the newest file of the folder need not be this job's.
+inline QString WaitForOutput(const QString& queue, const QDateTime& since) {
+    const int job = LastJobOf(queue);
+    if (job == 0) {
+        return QString();
+    }
+    const QString pattern = QString("*job_%1.pdf").arg(job);
     qint64 size = -1;
     for (int tick = 0; tick < 150; ++tick) {
         const QFileInfoList files =
-            OutputFolder().entryInfoList({"*.pdf"}, QDir::Files, QDir::Time);
+            OutputFolder().entryInfoList({pattern}, QDir::Files, QDir::Time);
         if (!files.isEmpty() && files.first().lastModified() >= since) {
-            if (files.first().absoluteFilePath() == newest && files.first().size() == size &&
-                size > 0) {
-                return newest;
+            if (files.first().size() == size && size > 0) {
+                return files.first().absoluteFilePath();
             }
-            newest = files.first().absoluteFilePath();
             size = files.first().size();
         }
         QTest::qWait(100);
@@ -57,8 +79,10 @@ inline bool Cups(const QString& program, const QStringList& arguments) {
 // A second queue on cups-pdf, made for one test and removed after it.
 struct ExtraQueue {
     explicit ExtraQueue(const QString& queue) : name(queue) {
-        ok = Cups("lpadmin", {"-p", name, "-v", "cups-pdf:/", "-E", "-m",
-                              "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd"});
+        // pdftocairo keeps the text of the PDFs extractable, as on the daemon's own queue.
+        ok = Cups("lpadmin",
+                  {"-p", name, "-v", "cups-pdf:/", "-E", "-m", "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd",
+                   "-o", "pdftops-renderer-default=pdftocairo"});
     }
     ~ExtraQueue() { Cups("lpadmin", {"-x", name}); }
     ExtraQueue(const ExtraQueue&) = delete;

@@ -56,7 +56,7 @@ void CupsPrinting::aReportThroughThePdfQueue() {
         toolkit::PrintReport(nullptr, PrintDialog1, printer, samples.Body(SampleReports::Payoff)));
     QCOMPARE(printer.PrinterName(), kQueue);
 
-    const QString pdf = WaitForOutput(since);
+    const QString pdf = WaitForOutput(kQueue, since);
     QVERIFY2(!pdf.isEmpty(), qPrintable("nothing in " + OutputFolder().path()));
     const QStringList text = printing_test::LayoutLines(pdf);
     for (const QString& line :
@@ -88,7 +88,7 @@ void CupsPrinting::theFirstJobToTheDefaultQueueHasNoMargins() {
     dialogs.Confirm();
     QVERIFY(
         toolkit::PrintReport(nullptr, PrintDialog1, printer, samples.Body(SampleReports::Payoff)));
-    const QString pdf = WaitForOutput(since);
+    const QString pdf = WaitForOutput(kQueue, since);
     QVERIFY2(!pdf.isEmpty(), qPrintable("nothing in " + OutputFolder().path()));
     const QList<printing_test::Word> rate = LineStartingWith(pdf, "Current");
     QVERIFY(!rate.isEmpty());
@@ -116,16 +116,18 @@ void CupsPrinting::aQueueThatCannotTakeTheJob() {
     toolkit::Printer printer;
     toolkit::TPrintDialog PrintDialog1;
     test_support::DialogScript boxes;
-    toolkit::SetPrintDialogHandler([&](const toolkit::PrintDialogShown&) {
-        QStringList arguments = command.split(' ');
-        const QString program = arguments.takeFirst();
-        Cups(program, arguments << queue.name);
-        return toolkit::PrintDialogAnswer{true, queue.name, QString()};
-    });
-    toolkit::guarded([&] {
-        toolkit::PrintReport(nullptr, PrintDialog1, printer, samples.Body(SampleReports::Payoff));
-    });
-    toolkit::SetPrintDialogHandler({});
+    {
+        const toolkit::ScopedPrintDialogHandler dialog([&](const toolkit::PrintDialogShown&) {
+            QStringList arguments = command.split(' ');
+            const QString program = arguments.takeFirst();
+            Cups(program, arguments << queue.name);
+            return toolkit::PrintDialogAnswer{true, queue.name, QString()};
+        });
+        toolkit::guarded([&] {
+            toolkit::PrintReport(nullptr, PrintDialog1, printer,
+                                 samples.Body(SampleReports::Payoff));
+        });
+    }
     QCOMPARE(boxes.Texts(), QStringList{"Printer selected is not valid."});
     QCOMPARE(JobsOf(queue.name), QString());
     QVERIFY(!printer.Printing());
@@ -139,7 +141,7 @@ void CupsPrinting::aQueueThatCannotTakeTheJob() {
         toolkit::PrintReport(nullptr, PrintDialog1, printer, samples.Body(SampleReports::Payoff));
     });
     QCOMPARE(boxes.Texts(), QStringList());
-    const QString pdf = WaitForOutput(since);
+    const QString pdf = WaitForOutput(kQueue, since);
     QVERIFY(!pdf.isEmpty());
     QFile::remove(pdf);
 }

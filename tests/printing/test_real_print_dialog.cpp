@@ -106,10 +106,12 @@ private slots:
 // chosen, and the amortization report prints whole, from its title on page 1 to month 360 on
 // its last page. It used to take a range 2-3 and print 2 of 7 pages.
 void RealPrintDialog::noRangeCanBeChosenAndTheWholeReportPrints() {
+    // Queues of its own, so that no other test's job is taken for this one's.
+    ExtraQueue own(QStringLiteral("Quorvel-Dialog"));
     ExtraQueue second(QStringLiteral("Quorvel-Second"));
-    QVERIFY(second.ok);
+    QVERIFY(own.ok && second.ok);
     toolkit::Printer printer;
-    printer.SelectPrinter(kQueue);
+    printer.SelectPrinter(own.name);
     toolkit::TPrintDialog PrintDialog1;
     SampleReports samples;
     QStringList seen;
@@ -125,7 +127,7 @@ void RealPrintDialog::noRangeCanBeChosenAndTheWholeReportPrints() {
         auto* printers = dialog.findChild<QComboBox*>("printers");
         printers->setCurrentIndex(printers->findText(second.name));
         QTest::qWait(200);
-        printers->setCurrentIndex(printers->findText(kQueue));
+        printers->setCurrentIndex(printers->findText(own.name));
         QTest::qWait(200);
         seen << "printer changed: " + UsableRangeChoices(dialog).join(", ");
         if (range != nullptr) {
@@ -141,9 +143,9 @@ void RealPrintDialog::noRangeCanBeChosenAndTheWholeReportPrints() {
                                  samples.Body(SampleReports::Amortization)));
     QCOMPARE(seen, (QStringList{"shown: ", "options: visible ",
                                 "printer changed: ", "range clicked and enabled: "}));
-    QCOMPARE(printer.PrinterName(), kQueue);
+    QCOMPARE(printer.PrinterName(), own.name);
 
-    const QString pdf = printing_test::WaitForOutput(since);
+    const QString pdf = printing_test::WaitForOutput(own.name, since);
     QVERIFY(!pdf.isEmpty());
     const QList<printing_test::PrintedLine> lines =
         printing_test::PrintedLines(printing_test::Words(pdf));
@@ -167,8 +169,10 @@ void RealPrintDialog::noRangeCanBeChosenAndTheWholeReportPrints() {
 // the printer's own border (none for cups-pdf), so the pay-off report's rate lines start 20
 // Courier blanks, 144 pt, from the paper's edge.
 void RealPrintDialog::theDialogsPageSetupLeavesNoMargin() {
+    ExtraQueue own(QStringLiteral("Quorvel-Dialog"));
+    QVERIFY(own.ok);
     toolkit::Printer printer;
-    printer.SelectPrinter(kQueue);
+    printer.SelectPrinter(own.name);
     toolkit::TPrintDialog PrintDialog1;
     SampleReports samples;
     WhenTheDialogShows([](QPrintDialog& dialog) {
@@ -177,7 +181,7 @@ void RealPrintDialog::theDialogsPageSetupLeavesNoMargin() {
     const QDateTime since = QDateTime::currentDateTime().addSecs(-1);
     QVERIFY(
         toolkit::PrintReport(nullptr, PrintDialog1, printer, samples.Body(SampleReports::Payoff)));
-    const QString pdf = printing_test::WaitForOutput(since);
+    const QString pdf = printing_test::WaitForOutput(own.name, since);
     QVERIFY(!pdf.isEmpty());
     const QList<printing_test::Word> rate = printing_test::LineStartingWith(pdf, "Current");
     QVERIFY(!rate.isEmpty());
