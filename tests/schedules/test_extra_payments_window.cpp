@@ -15,11 +15,14 @@
 #include "toolkit/save_file_dialog.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using schedules::TExtraPayments;
 using schedules::TForm2;
@@ -88,11 +91,27 @@ private slots:
         QCOMPARE(extra->Label1->text(),
                  QString("For the loan the Amortization Table shows: $1000.00 at 12.00% a year, "
                          "$100.00 a month for 1.00 years, 12 months."));
-        // Asked again, the one window comes forward; the chart's menu reaches it too.
+        // The chart window's menu reaches the same window.
         extra->hide();
         form2_->ShowChart();
-        QVERIFY(form2_->Chart()->isVisible());
-        form2_->ShowExtraPayments();
+        schedules::BalanceChart* chart = form2_->Chart();
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        QStringList chartMenu;
+        QTimer::singleShot(0, this, [&chartMenu] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction* action : menu->actions()) {
+                chartMenu << action->text();
+                if (action->text() == QLatin1String("Extra Payments...")) {
+                    action->trigger();
+                }
+            }
+            menu->close();
+        });
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(50, 50),
+                                  chart->mapToGlobal(QPoint(50, 50)));
+        QApplication::sendEvent(chart, &request);
+        QCOMPARE(chartMenu, (QStringList{"Print...", "Extra Payments..."}));
         QCOMPARE(form2_->ExtraPayments(), extra);
         QVERIFY(extra->isVisible());
     }
