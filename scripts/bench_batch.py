@@ -36,7 +36,8 @@ def cases_file(find, count, hostile_bytes=0):
 
 
 def run_once(cli, path, jobs):
-    """Seconds from exec to the last byte read by the pipe's reader, and the peak RSS in MiB."""
+    """Seconds from exec to the last byte read by the pipe's reader, the peak RSS in MiB and
+    the seconds of CPU the program used (which a busy machine changes less)."""
     args = [cli, "solve", "--batch"] + ([] if jobs in ("none", 0) else ["--jobs", str(jobs)])
     with open(path, "rb") as source:
         start = time.perf_counter()
@@ -49,7 +50,7 @@ def run_once(cli, path, jobs):
     solver.returncode = os.waitstatus_to_exitcode(status)
     if solver.returncode not in (0, 1, 2, 65):
         sys.exit(f"{' '.join(args)} exited {solver.returncode}")
-    return elapsed, usage.ru_maxrss / 1024
+    return elapsed, usage.ru_maxrss / 1024, usage.ru_utime + usage.ru_stime
 
 
 def figures(values, scale, unit):
@@ -66,10 +67,11 @@ def main():
     for find in ["payment", "amount", "rate", "life", "mixed"]:
         path = cases_file(find, count)
         try:
-            times = [run_once(cli, path, sequential)[0] for _ in range(runs)]
+            results = [run_once(cli, path, sequential) for _ in range(runs)]
         finally:
             os.unlink(path)
-        print(f"  {find:8} {figures(times, 1e6 / count, 'us')}")
+        print(f"  {find:8} {figures([r[0] for r in results], 1e6 / count, 'us')}"
+              f"   (CPU {figures([r[2] for r in results], 1e6 / count, 'us')})")
     jobs_list = [j for j in jobs_list if j != "none"]
     if not jobs_list:
         return
@@ -77,14 +79,15 @@ def main():
     path = cases_file("mixed", parallel_count)
     try:
         one = [run_once(cli, path, 1) for _ in range(runs)]
-        print(f"  --jobs 1   {figures([t for t, _ in one], 1, 's')}, "
-              f"peak {max(m for _, m in one):.0f} MiB")
+        print(f"  --jobs 1   {figures([r[0] for r in one], 1, 's')}, "
+              f"peak {max(r[1] for r in one):.0f} MiB")
         for jobs in jobs_list:
             many = [run_once(cli, path, jobs) for _ in range(runs)]
-            speedup = statistics.median([t for t, _ in one]) / statistics.median(
-                [t for t, _ in many])
-            print(f"  --jobs {jobs:<3} {figures([t for t, _ in many], 1, 's')}, "
-                  f"peak {max(m for _, m in many):.0f} MiB, {speedup:.1f}x the median of --jobs 1")
+            speedup = statistics.median([r[0] for r in one]) / statistics.median(
+                [r[0] for r in many])
+            print(f"  --jobs {jobs:<3} {figures([r[0] for r in many], 1, 's')}, "
+                  f"peak {max(r[1] for r in many):.0f} MiB, {speedup:.1f}x the median of --jobs 1"
+                  f" (CPU {figures([r[2] for r in many], 1, 's')})")
     finally:
         os.unlink(path)
     print("peak resident memory of one run, --jobs 1 / every core")
