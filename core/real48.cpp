@@ -5,6 +5,7 @@
 
 #include "fault.h"
 
+#include <array>
 #include <cmath>
 
 namespace core {
@@ -41,7 +42,15 @@ Extended RoundToReal48(Extended value) {
             throw Fault(FaultKind::Overflow);
         }
     }
-    const Extended magnitude = std::ldexp(significand, e - 39);
+    // The significand times 2^(e - 39), exact for every stored exponent.
+    static const auto kPowersOfTwo = [] {
+        std::array<Extended, 128 + 127 + 1> powers{};
+        for (std::size_t i = 0; i < powers.size(); ++i) {
+            powers[i] = std::ldexp(1.0L, static_cast<int>(i) - 128 - 39);
+        }
+        return powers;
+    }();
+    const Extended magnitude = significand * kPowersOfTwo[static_cast<std::size_t>(e + 128)];
     return negative ? -magnitude : magnitude;
 }
 

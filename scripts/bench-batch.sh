@@ -6,6 +6,7 @@
 # one thread against every online CPU (seconds and speed-up), and the peak memory against the
 # batch's length and on hostile lines; min / median / max of RUNS runs.
 #   scripts/bench-batch.sh [CASES] [RUNS] [PARALLEL_CASES] [BUILD_DIR]
+# On a shared machine, QUORVEL_BENCH_AUTOGROUP_NICE=-20 (root) gives it the cores it measures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cases=${1:-100000}

@@ -11,6 +11,10 @@ PARALLEL_CASES mixed loans on that many threads against one, with the speed-up a
 resident memory; then the peak memory of a batch against its length, and of hostile lines of
 10 MiB and 100 MiB. JOBS "none" times the program without the --jobs option (a build that
 lacks it) and skips the rest.
+
+On a machine shared with other work, QUORVEL_BENCH_AUTOGROUP_NICE=-20 (as root) runs the
+benchmark in a scheduling group of its own at that priority, so that its threads get the
+cores the figures are about instead of a share of them.
 """
 import os
 import statistics
@@ -58,7 +62,20 @@ def figures(values, scale, unit):
                                                    max(values))) + f" {unit}"
 
 
+def take_priority():
+    nice = os.environ.get("QUORVEL_BENCH_AUTOGROUP_NICE")
+    if nice is None:
+        return
+    try:
+        os.setsid()
+    except OSError:
+        pass  # already a session of its own
+    with open("/proc/self/autogroup", "w") as group:
+        group.write(nice)
+
+
 def main():
+    take_priority()
     cli, count, runs = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
     parallel_count = int(sys.argv[4])
     jobs_list = sys.argv[5:]
