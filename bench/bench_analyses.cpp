@@ -13,15 +13,22 @@
 
 namespace {
 
+// The refinance of 80 000 at 9 % into 7 %, typed for a proposed life of `proposedLife` years.
+void TypeRefinance(refinance::RefinanceBoxes& boxes, const char* proposedLife) {
+    using Box = refinance::RefinanceBox;
+    const std::pair<Box, const char*> typed[] = {
+        {Box::CurrentRate, "9"},          {Box::ProposedRate, "7"},   {Box::Balance, "80000"},
+        {Box::Payment, "804.62"},         {Box::NewBalance, "80000"}, {Box::CashOutlay, "2000"},
+        {Box::ProposedLife, proposedLife}};
+    for (const auto& [box, text] : typed) {
+        boxes.Type(box, text);
+    }
+}
+
 // A Compute rewrites its boxes with the values it read, so every iteration reads the same.
 void Refinance(benchmark::State& state, const char* proposedLife) {
     refinance::RefinanceBoxes boxes;
-    const std::pair<int, const char*> typed[] = {{1, "9"},         {2, "7"},     {3, "80000"},
-                                                 {4, "804.62"},    {5, "80000"}, {6, "2000"},
-                                                 {7, proposedLife}};
-    for (const auto& [box, text] : typed) {
-        boxes.SetBoxText(box, text);
-    }
+    TypeRefinance(boxes, proposedLife);
     core::Loan loan;
     core::WorkCells cells;
     refinance::RefinanceFigures figures;
@@ -36,11 +43,7 @@ BENCHMARK_CAPTURE(Refinance, fifteen_years, "15");
 // The break-even months and curves after a Compute: the net present value's loop once more.
 void BreakEven(benchmark::State& state) {
     refinance::RefinanceBoxes boxes;
-    const std::pair<int, const char*> typed[] = {
-        {1, "9"}, {2, "7"}, {3, "80000"}, {4, "804.62"}, {5, "80000"}, {6, "2000"}, {7, "50"}};
-    for (const auto& [box, text] : typed) {
-        boxes.SetBoxText(box, text);
-    }
+    TypeRefinance(boxes, "50");
     core::Loan loan;
     core::WorkCells cells;
     refinance::RefinanceFigures figures;
@@ -53,9 +56,9 @@ BENCHMARK(BreakEven);
 
 void Payoff(benchmark::State& state) {
     payoff::PayoffBoxes boxes;
-    boxes.SetBoxText(3, "8");
-    boxes.SetBoxText(5, "28");
-    boxes.SetBoxText(6, "20");
+    boxes.SetBoxText(payoff::PayoffBox::Rate, "8");
+    boxes.SetBoxText(payoff::PayoffBox::MarginalTaxRate, "28");
+    boxes.SetBoxText(payoff::PayoffBox::CapitalGainsTaxRate, "20");
     core::Loan loan;
     core::WorkCells cells;
     payoff::PayoffFigures figures;

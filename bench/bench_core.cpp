@@ -20,14 +20,14 @@ class TypedBoxes final : public core::NewMortgageView {
 public:
     explicit TypedBoxes(std::array<std::string, 4> typed) : typed_(std::move(typed)) {}
 
-    std::string BoxText(int box) const override {
-        return typed_[static_cast<std::size_t>(box - 1)];
+    std::string BoxText(core::NewMortgageBox box) const override {
+        return typed_[static_cast<std::size_t>(core::BoxNumber(box) - 1)];
     }
-    void SetBoxText(int box, const std::string& text) override {
-        shown_[static_cast<std::size_t>(box - 1)] = text;
+    void SetBoxText(core::NewMortgageBox box, const std::string& text) override {
+        shown_[static_cast<std::size_t>(core::BoxNumber(box) - 1)] = text;
     }
-    void SetBoxColour(int, core::TColor) override {}
-    void EnableButton(int) override {}
+    void SetBoxColour(core::NewMortgageBox, core::TColor) override {}
+    void EnableResultButtons() override {}
     void ShowError(const std::string&) override {}
 
 private:

@@ -19,7 +19,9 @@ public:
     void Append(const schedules::ScheduleRow& row) override {
         lines.push_back(schedules::ScheduleLine(row));
     }
-    void SetBoxText(int, const std::string& text) override { benchmark::DoNotOptimize(text); }
+    void SetBoxText(schedules::BiWeeklyBox, const std::string& text) override {
+        benchmark::DoNotOptimize(text);
+    }
 
     std::vector<std::string> lines;
 };

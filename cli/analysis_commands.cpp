@@ -161,10 +161,12 @@ std::string RefinanceJson(const Ending& ending, const refinance::RefinanceBoxes&
 }
 
 void PrintPayoffSummary(const payoff::PayoffBoxes& boxes) {
-    const std::pair<const char*, int> rows[] = {{"Current Interest Rate", 3},
-                                                {"Personal Marginal Tax Rate", 5},
-                                                {"Capital Gains Tax Rate", 6},
-                                                {"Breakeven Interest Rate", 7}};
+    using Box = payoff::PayoffBox;
+    const std::pair<const char*, Box> rows[] = {
+        {"Current Interest Rate", Box::Rate},
+        {"Personal Marginal Tax Rate", Box::MarginalTaxRate},
+        {"Capital Gains Tax Rate", Box::CapitalGainsTaxRate},
+        {"Breakeven Interest Rate", Box::BreakevenRate}};
     for (const auto& [label, box] : rows) {
         std::cout << Padded(label, 28) << boxes.texts.at(box) << " %\n";
     }
@@ -175,8 +177,8 @@ std::string PayoffJson(const Ending& ending, const payoff::PayoffBoxes& boxes,
                        const payoff::PayoffFigures& f) {
     JsonObject json = JsonStart(ending, boxes.message, cells.ErrorCode);
     JsonObject shown;
-    for (int n : {3, 5, 6, 7}) {
-        shown.string("Edit" + std::to_string(n), boxes.texts.at(n));
+    for (const payoff::PayoffBox box : payoff::kPayoffBoxes) {
+        shown.string("Edit" + std::to_string(core::BoxNumber(box)), boxes.texts.at(box));
     }
     json.raw("boxes", shown.str());
     json.raw("values", JsonObject()
@@ -220,16 +222,22 @@ int RunRefinance(const std::vector<std::string>& args) {
                            "cash-outlay", "proposed-life", "discount-rate", "report"},
                           {"json"});
     refinance::RefinanceBoxes boxes;
-    const std::pair<int, const char*> inputs[] = {
-        {1, "current-rate"}, {2, "proposed-rate"}, {3, "balance"},       {4, "payment"},
-        {5, "new-balance"},  {6, "cash-outlay"},   {7, "proposed-life"},
+    using Box = refinance::RefinanceBox;
+    const std::pair<Box, const char*> inputs[] = {
+        {Box::CurrentRate, "current-rate"},
+        {Box::ProposedRate, "proposed-rate"},
+        {Box::Balance, "balance"},
+        {Box::Payment, "payment"},
+        {Box::NewBalance, "new-balance"},
+        {Box::CashOutlay, "cash-outlay"},
+        {Box::ProposedLife, "proposed-life"},
     };
     for (const auto& [box, name] : inputs) {
-        boxes.SetBoxText(box, options.valueOr(name, ""));
+        boxes.Type(box, options.valueOr(name, ""));
     }
     // Typing the proposed rate has already copied it into the discount rate's box.
     if (const auto discount = options.value("discount-rate")) {
-        boxes.SetBoxText(13, *discount);
+        boxes.Type(Box::DiscountRate, *discount);
     }
     core::Loan loan;
     core::WorkCells cells;
@@ -258,9 +266,10 @@ int RunRefinance(const std::vector<std::string>& args) {
 int RunPayoff(const std::vector<std::string>& args) {
     const Options options(args, {"rate", "marginal-tax", "capital-gains-tax", "report"}, {"json"});
     payoff::PayoffBoxes boxes;
-    boxes.SetBoxText(3, options.valueOr("rate", ""));
-    boxes.SetBoxText(5, options.valueOr("marginal-tax", ""));
-    boxes.SetBoxText(6, options.valueOr("capital-gains-tax", ""));
+    boxes.SetBoxText(payoff::PayoffBox::Rate, options.valueOr("rate", ""));
+    boxes.SetBoxText(payoff::PayoffBox::MarginalTaxRate, options.valueOr("marginal-tax", ""));
+    boxes.SetBoxText(payoff::PayoffBox::CapitalGainsTaxRate,
+                     options.valueOr("capital-gains-tax", ""));
     core::Loan loan;
     core::WorkCells cells;
     payoff::PayoffFigures figures;

@@ -35,7 +35,9 @@ struct ScheduleRun : schedules::BiWeeklyView {
         lines.push_back(schedules::ScheduleLine(row));
         rows.push_back(row);
     }
-    void SetBoxText(int box, const std::string& text) override { boxes.at(box - 1) = text; }
+    void SetBoxText(schedules::BiWeeklyBox box, const std::string& text) override {
+        boxes.at(static_cast<std::size_t>(core::BoxNumber(box) - 1)) = text;
+    }
 
     std::vector<std::string> lines;
     std::vector<schedules::ScheduleRow> rows;

@@ -21,11 +21,18 @@ public:
     bool resultButtonsEnabled = false; // Button1, Button5 and Button6
     std::string message;               // the last error box's text
 
-    std::string BoxText(int box) const override { return texts.at(box - 1); }
-    void SetBoxText(int box, const std::string& text) override { texts.at(box - 1) = text; }
-    void SetBoxColour(int box, TColor colour) override { colours.at(box - 1) = colour; }
-    void EnableButton(int) override { resultButtonsEnabled = true; }
+    std::string BoxText(NewMortgageBox box) const override { return texts.at(Index(box)); }
+    void SetBoxText(NewMortgageBox box, const std::string& text) override {
+        texts.at(Index(box)) = text;
+    }
+    void SetBoxColour(NewMortgageBox box, TColor colour) override {
+        colours.at(Index(box)) = colour;
+    }
+    void EnableResultButtons() override { resultButtonsEnabled = true; }
     void ShowError(const std::string& text) override { message = text; }
+
+private:
+    static std::size_t Index(NewMortgageBox box) { return BoxNumber(box) - 1; }
 };
 
 } // namespace core

@@ -5,7 +5,7 @@
 
 #include "arithmetic.h"
 #include "figures_guard.h"
-#include "text_to_number.h"
+#include "input_rows.h"
 
 #include <cmath>
 
@@ -13,74 +13,47 @@ namespace core {
 
 namespace {
 
-// One known box: where its value is stored, its two codes and its limit check.
-struct KnownBox {
-    int box;
-    Real48 Loan::*global;
-    short conversionCode;
-    short limitCode;
-    bool (*fails)(Extended value);
+using Box = NewMortgageBox;
+using Row = InputRow<NewMortgageBox, Loan>;
+
+const char* const kNotANumber = "All three missing values must have entries";
+
+// The four boxes that can be known, in reading order; each text that is not a number has a
+// code of its own.
+const Row kKnownBoxes[] = {
+    {Box::Payment, 1, 2, "Payment must be greater than $0",
+     [](Loan& l) -> Real48& { return l.Payment; },
+     [](Extended v, const Loan&) { return !(v > 0); }},
+    {Box::Amount, 3, 4, "Loan Amount must be less than $10,000,000",
+     [](Loan& l) -> Real48& { return l.Amount; },
+     [](Extended v, const Loan&) { return v > 10000000; }},
+    {Box::Rate, 5, 6, "Interest Rate must NOT be greater than 100%",
+     [](Loan& l) -> Real48& { return l.Rate; }, [](Extended v, const Loan&) { return v > 100; }},
+    {Box::Life, 7, 8, "Life of Loan must NOT be greater than 50 years",
+     [](Loan& l) -> Real48& { return l.Life; }, [](Extended v, const Loan&) { return v > 50; }},
 };
 
-constexpr KnownBox kPaymentBox{1, &Loan::Payment, 1, 2, [](Extended v) { return !(v > 0); }};
-constexpr KnownBox kAmountBox{2, &Loan::Amount, 3, 4, [](Extended v) { return v > 10000000; }};
-constexpr KnownBox kRateBox{3, &Loan::Rate, 5, 6, [](Extended v) { return v > 100; }};
-constexpr KnownBox kLifeBox{4, &Loan::Life, 7, 8, [](Extended v) { return v > 50; }};
-
-const char* MessageFor(short code) {
-    switch (code) {
-    case 2:
-        return "Payment must be greater than $0";
-    case 4:
-        return "Loan Amount must be less than $10,000,000";
-    case 6:
-        return "Interest Rate must NOT be greater than 100%";
-    case 8:
-        return "Life of Loan must NOT be greater than 50 years";
-    default:
-        return "All three missing values must have entries";
-    }
-}
-
-int UnknownBox(Unknown unknown) {
+// The box of the quantity to find (never Unknown::None).
+NewMortgageBox BoxOf(Unknown unknown) {
     switch (unknown) {
     case Unknown::Payment:
-        return 1;
+        return Box::Payment;
     case Unknown::Amount:
-        return 2;
+        return Box::Amount;
     case Unknown::Rate:
-        return 3;
+        return Box::Rate;
     case Unknown::Life:
-        return 4;
     case Unknown::None:
         break;
     }
-    return 0;
-}
-
-// Every known box is read and stored, even after a failure; the last failure's code wins.
-void ReadKnownBoxes(Unknown unknown, NewMortgageView& view, Loan& loan, WorkCells& cells) {
-    cells.ErrorCode = 0;
-    for (const KnownBox& known : {kPaymentBox, kAmountBox, kRateBox, kLifeBox}) {
-        if (known.box == UnknownBox(unknown)) {
-            continue;
-        }
-        const Conversion converted = TextToNumber(view.BoxText(known.box));
-        cells.ValCode = converted.code;
-        loan.*known.global = converted.value;
-        if (cells.ValCode != 0) {
-            cells.ErrorCode = known.conversionCode;
-        } else if (known.fails(loan.*known.global)) {
-            cells.ErrorCode = known.limitCode;
-        }
-    }
+    return Box::Life;
 }
 
 // (1 + i)^n as the payment and amount formulas need it: x, n and p are Real48 values, while
 // the monthly rate i stays in extended (it can differ from x - 1 in its last bits).
 struct Annuity {
-    Extended D; // 1 - 1 / p
-    Extended i; // the monthly rate
+    Extended paidShare;   // 1 - 1 / p: the share of the amount that n payments pay off
+    Extended monthlyRate; // i
 };
 
 Annuity AnnuityOf(const Loan& loan) {
@@ -90,8 +63,9 @@ Annuity AnnuityOf(const Loan& loan) {
     return Annuity{1 - Div(1, p), loan.Rate / 12 / 100};
 }
 
-// The search function: (1 - 1 / b^n) / j - Amount / Payment, in extended precision.
-Extended G(Extended j, Real48 b, Real48 n, const Loan& loan) {
+// The rate search's function of a trial monthly rate j (with b = 1 + j stored as a Real48):
+// (1 - 1 / b^n) / j - Amount / Payment, in extended precision; it is 0 at the loan's rate.
+Extended AnnuityGap(Extended j, Real48 b, Real48 n, const Loan& loan) {
     const Real48 p = Power(b, n);
     return Div(1 - Div(1, p), j) - Div(loan.Amount, loan.Payment);
 }
@@ -109,11 +83,12 @@ int SearchRate(Loan& loan, RateSearchCells& search) {
         }
         ++iterations;
         search.PrevRate = loan.Rate;
-        search.GapUp = G(search.PrevRate + 0.001L, Real48((search.PrevRate + 1) + 0.001L), n, loan);
+        search.GapUp =
+            AnnuityGap(search.PrevRate + 0.001L, Real48((search.PrevRate + 1) + 0.001L), n, loan);
         search.GapDown =
-            G(search.PrevRate - 0.001L, Real48((search.PrevRate + 1) - 0.001L), n, loan);
-        const Extended g0 = G(search.PrevRate, Real48(search.PrevRate + 1), n, loan);
-        loan.Rate = search.PrevRate - Div(g0, Div(search.GapUp - search.GapDown, 0.002L));
+            AnnuityGap(search.PrevRate - 0.001L, Real48((search.PrevRate + 1) - 0.001L), n, loan);
+        const Extended gap = AnnuityGap(search.PrevRate, Real48(search.PrevRate + 1), n, loan);
+        loan.Rate = search.PrevRate - Div(gap, Div(search.GapUp - search.GapDown, 0.002L));
     }
     loan.Rate = (loan.Rate * 100) * 12;
     return iterations;
@@ -127,15 +102,13 @@ void SolveLife(Loan& loan) {
 }
 
 void ShowResults(NewMortgageView& view, Loan& loan, WorkCells& cells) {
-    view.SetBoxText(1, ToBox(cells, loan.Payment));
-    view.SetBoxText(2, ToBox(cells, loan.Amount));
-    view.SetBoxText(3, ToBox(cells, loan.Rate));
-    view.SetBoxText(4, ToBox(cells, loan.Life));
+    view.SetBoxText(Box::Payment, ToBox(cells, loan.Payment));
+    view.SetBoxText(Box::Amount, ToBox(cells, loan.Amount));
+    view.SetBoxText(Box::Rate, ToBox(cells, loan.Rate));
+    view.SetBoxText(Box::Life, ToBox(cells, loan.Life));
     loan.SumOfPayments = loan.Payment * (loan.Life * 12);
-    view.SetBoxText(5, ToBox(cells, loan.SumOfPayments));
-    view.EnableButton(1);
-    view.EnableButton(5);
-    view.EnableButton(6);
+    view.SetBoxText(Box::SumOfPayments, ToBox(cells, loan.SumOfPayments));
+    view.EnableResultButtons();
 }
 
 } // namespace
@@ -147,23 +120,26 @@ SolveOutcome SolveNewMortgage(Unknown unknown, NewMortgageView& view, Loan& loan
         return outcome;
     }
     FiguresGuard<Loan> guard(loan);
-    ReadKnownBoxes(unknown, view, loan, cells);
-    if (cells.ErrorCode != 0) {
+    // Unlike the other windows, every known box is read and the last failure is shown.
+    const char* failure =
+        ReadInputRows(kKnownBoxes, view, loan, cells, OnFailure::ReadEveryBoxAndShowTheLast,
+                      kNotANumber, std::optional<Box>(BoxOf(unknown)));
+    if (failure != nullptr) {
         guard.Restore();
-        view.ShowError(MessageFor(cells.ErrorCode));
+        view.ShowError(failure);
         outcome.result = SolveResult::Rejected;
         return outcome;
     }
-    view.SetBoxColour(UnknownBox(unknown), TColor::clWindow);
+    view.SetBoxColour(BoxOf(unknown), TColor::clWindow);
     switch (unknown) {
     case Unknown::Payment: {
         const Annuity a = AnnuityOf(loan);
-        loan.Payment = Div(loan.Amount, Div(a.D, a.i));
+        loan.Payment = Div(loan.Amount, Div(a.paidShare, a.monthlyRate));
         break;
     }
     case Unknown::Amount: {
         const Annuity a = AnnuityOf(loan);
-        loan.Amount = Div(a.D, a.i) * loan.Payment;
+        loan.Amount = Div(a.paidShare, a.monthlyRate) * loan.Payment;
         break;
     }
     case Unknown::Rate:

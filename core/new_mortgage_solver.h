@@ -4,6 +4,7 @@
 #pragma once
 
 #include "colours.h"
+#include "designer_box.h"
 #include "loan.h"
 #include "real48.h"
 
@@ -14,16 +15,25 @@ namespace core {
 // The quantity to find, chosen by RadioButton1 to RadioButton4 of the new-mortgage window.
 enum class Unknown { None, Payment, Amount, Rate, Life };
 
-// What the solver needs of the new-mortgage window. Boxes and buttons are numbered as the
-// window's controls: box 1 is Edit1 (payment), 2 Edit2 (amount), 3 Edit3 (rate), 4 Edit4
-// (life), 5 Edit5 (sum of payments); the result buttons are Button1, Button5 and Button6.
+// The new-mortgage window's edit boxes, each valued as its designer number (Edit1 to Edit5).
+enum class NewMortgageBox {
+    Payment = 1,
+    Amount = 2,
+    Rate = 3,
+    Life = 4,
+    SumOfPayments = 5,
+};
+
+// What the solver needs of the new-mortgage window.
 class NewMortgageView {
 public:
     virtual ~NewMortgageView() = default;
-    virtual std::string BoxText(int box) const = 0;
-    virtual void SetBoxText(int box, const std::string& text) = 0;
-    virtual void SetBoxColour(int box, TColor colour) = 0;
-    virtual void EnableButton(int button) = 0;
+    virtual std::string BoxText(NewMortgageBox box) const = 0;
+    virtual void SetBoxText(NewMortgageBox box, const std::string& text) = 0;
+    virtual void SetBoxColour(NewMortgageBox box, TColor colour) = 0;
+    // Bi-Weekly Payments, Payment Table and Print (Button1, Button5 and Button6), which need
+    // a solved loan.
+    virtual void EnableResultButtons() = 0;
     virtual void ShowError(const std::string& message) = 0;
 };
 

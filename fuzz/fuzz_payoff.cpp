@@ -13,10 +13,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string> texts = SplitBoxes(data, size, 3);
+    using Box = payoff::PayoffBox;
     payoff::PayoffBoxes boxes;
-    boxes.texts[3] = texts[0];
-    boxes.texts[5] = texts[1];
-    boxes.texts[6] = texts[2];
+    boxes.texts[Box::Rate] = texts[0];
+    boxes.texts[Box::MarginalTaxRate] = texts[1];
+    boxes.texts[Box::CapitalGainsTaxRate] = texts[2];
     core::Loan loan;
     loan.Rate = 7;
     core::WorkCells cells;
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!computed && (!SameBits(loan, loanBefore) || !SameBits(figures, figuresBefore))) {
         std::abort();
     }
-    if (computed && boxes.texts[7].size() > 20) {
+    if (computed && boxes.texts[Box::BreakevenRate].size() > 20) {
         std::abort();
     }
     return 0;

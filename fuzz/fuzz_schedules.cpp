@@ -37,7 +37,7 @@ public:
     int rows = 0;
     void Clear() override { rows = 0; }
     void Append(const schedules::ScheduleRow& row) override { CheckLine(row, ++rows); }
-    void SetBoxText(int, const std::string& text) override {
+    void SetBoxText(schedules::BiWeeklyBox, const std::string& text) override {
         if (text.size() > 20) {
             std::abort();
         }

@@ -29,16 +29,19 @@ class FormView : public core::NewMortgageView {
 public:
     FormView(TForm1& form, toolkit::ShownState& shown) : form_(form), shown_(shown) {}
 
-    std::string BoxText(int box) const override { return form_.Box(box)->text().toStdString(); }
-    void SetBoxText(int box, const std::string& text) override {
-        form_.Box(box)->setText(QString::fromStdString(text));
+    std::string BoxText(core::NewMortgageBox box) const override {
+        return Edit(box)->text().toStdString();
     }
-    void SetBoxColour(int box, TColor colour) override { form_.Box(box)->SetColor(colour); }
-    void EnableButton(int button) override {
-        (button == 1   ? form_.Button1
-         : button == 5 ? form_.Button5
-                       : form_.Button6)
-            ->setEnabled(true);
+    void SetBoxText(core::NewMortgageBox box, const std::string& text) override {
+        Edit(box)->setText(QString::fromStdString(text));
+    }
+    void SetBoxColour(core::NewMortgageBox box, TColor colour) override {
+        Edit(box)->SetColor(colour);
+    }
+    void EnableResultButtons() override {
+        for (toolkit::TButton* button : {form_.Button1, form_.Button5, form_.Button6}) {
+            button->setEnabled(true);
+        }
     }
     // A rejected Compute shows the window as it was before the error box opens.
     void ShowError(const std::string& message) override {
@@ -47,6 +50,8 @@ public:
     }
 
 private:
+    toolkit::TEdit* Edit(core::NewMortgageBox box) const { return form_.Box(core::BoxNumber(box)); }
+
     TForm1& form_;
     toolkit::ShownState& shown_;
 };

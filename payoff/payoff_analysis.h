@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/designer_box.h"
 #include "core/loan.h"
 #include "payoff_figures.h"
 
@@ -10,14 +11,24 @@
 
 namespace payoff {
 
-// What the pay-off Compute needs of its window. Boxes are numbered as the window's edit
-// boxes: 3 is Edit3 (current rate), 5 Edit5 (marginal tax), 6 Edit6 (capital gains tax),
-// 7 Edit7 (breakeven rate).
+// The pay-off window's edit boxes, each valued as its designer number.
+enum class PayoffBox {
+    Rate = 3,                // Edit3, the current interest rate
+    MarginalTaxRate = 5,     // Edit5
+    CapitalGainsTaxRate = 6, // Edit6
+    BreakevenRate = 7,       // Edit7, the result
+};
+
+inline constexpr PayoffBox kPayoffBoxes[] = {PayoffBox::Rate, PayoffBox::MarginalTaxRate,
+                                             PayoffBox::CapitalGainsTaxRate,
+                                             PayoffBox::BreakevenRate};
+
+// What the pay-off Compute needs of its window.
 class PayoffView {
 public:
     virtual ~PayoffView() = default;
-    virtual std::string BoxText(int box) const = 0;
-    virtual void SetBoxText(int box, const std::string& text) = 0;
+    virtual std::string BoxText(PayoffBox box) const = 0;
+    virtual void SetBoxText(PayoffBox box, const std::string& text) = 0;
     // Button2, the Print button.
     virtual void EnablePrint() = 0;
     // An error box with one OK button that waits until it is dismissed.

@@ -5,7 +5,7 @@
 
 #include "payoff_analysis.h"
 
-#include <array>
+#include <map>
 #include <string>
 
 namespace payoff {
@@ -14,12 +14,15 @@ namespace payoff {
 // without widgets.
 class PayoffBoxes : public PayoffView {
 public:
-    std::array<std::string, 8> texts; // indexed by box number; 3, 5, 6 and 7 are used
-    bool printEnabled = false;        // Button2
-    std::string message;              // the last error box's text
+    std::map<PayoffBox, std::string> texts{{PayoffBox::Rate, ""},
+                                           {PayoffBox::MarginalTaxRate, ""},
+                                           {PayoffBox::CapitalGainsTaxRate, ""},
+                                           {PayoffBox::BreakevenRate, ""}};
+    bool printEnabled = false; // Button2
+    std::string message;       // the last error box's text
 
-    std::string BoxText(int box) const override { return texts.at(box); }
-    void SetBoxText(int box, const std::string& text) override { texts.at(box) = text; }
+    std::string BoxText(PayoffBox box) const override { return texts.at(box); }
+    void SetBoxText(PayoffBox box, const std::string& text) override { texts.at(box) = text; }
     void EnablePrint() override { printEnabled = true; }
     void ShowError(const std::string& text) override { message = text; }
 };

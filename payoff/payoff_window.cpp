@@ -25,9 +25,11 @@ class FormView : public PayoffView {
 public:
     FormView(TForm5& form, toolkit::ShownState& shown) : form_(form), shown_(shown) {}
 
-    std::string BoxText(int box) const override { return form_.Box(box)->text().toStdString(); }
-    void SetBoxText(int box, const std::string& text) override {
-        form_.Box(box)->setText(QString::fromStdString(text));
+    std::string BoxText(PayoffBox box) const override {
+        return form_.Box(core::BoxNumber(box))->text().toStdString();
+    }
+    void SetBoxText(PayoffBox box, const std::string& text) override {
+        form_.Box(core::BoxNumber(box))->setText(QString::fromStdString(text));
     }
     void EnablePrint() override { form_.Button2->setEnabled(true); }
     // A rejected Compute shows the window as it was before the error box opens.

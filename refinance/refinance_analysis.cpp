@@ -7,7 +7,7 @@
 #include "core/arithmetic.h"
 #include "core/fault.h"
 #include "core/figures_guard.h"
-#include "core/text_to_number.h"
+#include "core/input_rows.h"
 
 namespace refinance {
 
@@ -17,77 +17,44 @@ using core::Extended;
 using core::Real48;
 using core::TColor;
 
-// One input box: where its value is stored and when its value fails the box's check.
-struct InputBox {
-    int box;
-    Real48& (*global)(core::Loan&, RefinanceFigures&);
-    short code;
-    bool (*fails)(Extended value, const core::Loan& loan);
+// Where the inputs are stored: the current loan in the shared loan, the rest in the figures.
+struct Stores {
+    core::Loan& loan;
+    RefinanceFigures& figures;
 };
+using Row = core::InputRow<RefinanceBox, Stores>;
+using Box = RefinanceBox;
+
+const char* const kNotANumber = "All active boxes must have entries";
 
 // Reading order. Every limit is inclusive; only the payment has a lower bound, and the cash
 // outlay is held against the balance just read from Edit3.
-const InputBox kInputs[] = {
-    {1, [](core::Loan& l, RefinanceFigures&) -> Real48& { return l.Rate; }, 2,
-     [](Extended v, const core::Loan&) { return v > 100; }},
-    {2, [](core::Loan&, RefinanceFigures& f) -> Real48& { return f.ProposedRate; }, 3,
-     [](Extended v, const core::Loan&) { return v > 100; }},
-    {3, [](core::Loan& l, RefinanceFigures&) -> Real48& { return l.Amount; }, 4,
-     [](Extended v, const core::Loan&) { return v > 100000000; }},
-    {4, [](core::Loan& l, RefinanceFigures&) -> Real48& { return l.Payment; }, 5,
-     [](Extended v, const core::Loan&) { return v < 0; }},
-    {5, [](core::Loan&, RefinanceFigures& f) -> Real48& { return f.NewBalance; }, 6,
-     [](Extended v, const core::Loan&) { return v > 100000000; }},
-    {6, [](core::Loan&, RefinanceFigures& f) -> Real48& { return f.CashOutlay; }, 7,
-     [](Extended v, const core::Loan& l) { return v > l.Amount; }},
-    {7, [](core::Loan&, RefinanceFigures& f) -> Real48& { return f.ProposedLife; }, 8,
-     [](Extended v, const core::Loan&) { return v > 50; }},
-    {13, [](core::Loan&, RefinanceFigures& f) -> Real48& { return f.DiscountRate; }, 9,
-     [](Extended v, const core::Loan&) { return v > 100; }},
+const Row kInputs[] = {
+    {Box::CurrentRate, 1, 2, "Current Interest cannot be greater than 100%",
+     [](Stores& s) -> Real48& { return s.loan.Rate; },
+     [](Extended v, const Stores&) { return v > 100; }},
+    {Box::ProposedRate, 1, 3, "Proposed Interest cannot be greater than 100%",
+     [](Stores& s) -> Real48& { return s.figures.ProposedRate; },
+     [](Extended v, const Stores&) { return v > 100; }},
+    {Box::Balance, 1, 4, "Current Balance cannot be greater than $100,000,000",
+     [](Stores& s) -> Real48& { return s.loan.Amount; },
+     [](Extended v, const Stores&) { return v > 100000000; }},
+    {Box::Payment, 1, 5, "Current Payment cannot be negative",
+     [](Stores& s) -> Real48& { return s.loan.Payment; },
+     [](Extended v, const Stores&) { return v < 0; }},
+    {Box::NewBalance, 1, 6, "Proposed Loan Amount cannot be greater than $100,000,000",
+     [](Stores& s) -> Real48& { return s.figures.NewBalance; },
+     [](Extended v, const Stores&) { return v > 100000000; }},
+    {Box::CashOutlay, 1, 7, "Cash Outlay cannot be greater than Current Balance",
+     [](Stores& s) -> Real48& { return s.figures.CashOutlay; },
+     [](Extended v, const Stores& s) { return v > s.loan.Amount; }},
+    {Box::ProposedLife, 1, 8, "Proposed Loan Life cannot be greater than 50 years",
+     [](Stores& s) -> Real48& { return s.figures.ProposedLife; },
+     [](Extended v, const Stores&) { return v > 50; }},
+    {Box::DiscountRate, 1, 9, "Discount Rate must be less than 100%, use Proposed Interest Rate",
+     [](Stores& s) -> Real48& { return s.figures.DiscountRate; },
+     [](Extended v, const Stores&) { return v > 100; }},
 };
-
-const char* MessageFor(short code) {
-    switch (code) {
-    case 2:
-        return "Current Interest cannot be greater than 100%";
-    case 3:
-        return "Proposed Interest cannot be greater than 100%";
-    case 4:
-        return "Current Balance cannot be greater than $100,000,000";
-    case 5:
-        return "Current Payment cannot be negative";
-    case 6:
-        return "Proposed Loan Amount cannot be greater than $100,000,000";
-    case 7:
-        return "Cash Outlay cannot be greater than Current Balance";
-    case 8:
-        return "Proposed Loan Life cannot be greater than 50 years";
-    case 9:
-        return "Discount Rate must be less than 100%, use Proposed Interest Rate";
-    default:
-        return "All active boxes must have entries";
-    }
-}
-
-// Each value is stored before it is checked; the first failure stops the reading.
-void ReadInputs(const RefinanceView& view, core::Loan& loan, core::WorkCells& cells,
-                RefinanceFigures& figures) {
-    cells.ErrorCode = 0;
-    for (const InputBox& input : kInputs) {
-        const core::Conversion converted = core::TextToNumber(view.BoxText(input.box));
-        cells.ValCode = converted.code;
-        Real48& global = input.global(loan, figures);
-        global = converted.value;
-        if (cells.ValCode != 0) {
-            cells.ErrorCode = 1;
-            return;
-        }
-        if (input.fails(global, loan)) {
-            cells.ErrorCode = input.code;
-            return;
-        }
-    }
-}
 
 // The payment that pays off NewBalance at ProposedRate in ProposedLife years, cut (not
 // rounded) to whole cents of its stored value.
@@ -121,42 +88,48 @@ void NetPresentValueOf(const core::Loan& loan, RefinanceFigures& f) {
 
 void ShowResults(RefinanceView& view, core::Loan& loan, core::WorkCells& cells,
                  RefinanceFigures& f) {
-    for (int box : {8, 9, 10}) {
+    for (Box box : kResultBoxes) {
         view.SetBoxColour(box, TColor::clWindow);
     }
     ProposedPaymentOf(f);
-    view.SetBoxText(12, "$ " + core::ToBox(cells, f.ProposedPayment));
+    view.SetBoxText(Box::ProposedPayment, "$ " + core::ToBox(cells, f.ProposedPayment));
     RemainingLifeOf(loan);
-    view.SetBoxText(11, core::ToBox(cells, loan.Life));
-    // Rewriting Edit2 copies its text into Edit13, which is written after it and so ends up
-    // showing the discount rate.
-    for (const InputBox& input : kInputs) {
-        view.SetBoxText(input.box, core::ToBox(cells, input.global(loan, f)));
+    view.SetBoxText(Box::RemainingLife, core::ToBox(cells, loan.Life));
+    Stores stores{loan, f};
+    for (const Row& input : kInputs) {
+        view.SetBoxText(input.box, core::ToBox(cells, input.stored(stores)));
+        // The new Edit2 is copied into Edit13, which is written after it and so ends up
+        // showing the discount rate.
+        if (input.box == Box::ProposedRate) {
+            ProposedRateChanged(view);
+        }
     }
     f.MonthlySavings = loan.Payment - f.ProposedPayment;
-    view.SetBoxText(9, core::ToBox(cells, f.MonthlySavings));
+    view.SetBoxText(Box::MonthlySavings, core::ToBox(cells, f.MonthlySavings));
     loan.SumOfPayments = loan.Payment * (loan.Life * 12);
     f.ProposedTotal = f.CashOutlay + f.ProposedPayment * (f.ProposedLife * 12);
     f.TotalSavings = loan.SumOfPayments - f.ProposedTotal;
-    view.SetBoxText(10, core::ToBox(cells, f.TotalSavings));
+    view.SetBoxText(Box::TotalSavings, core::ToBox(cells, f.TotalSavings));
     NetPresentValueOf(loan, f);
-    view.SetBoxText(8, core::ToBox(cells, f.NetPresentValue));
+    view.SetBoxText(Box::NetPresentValue, core::ToBox(cells, f.NetPresentValue));
     view.EnablePrint();
 }
 
 } // namespace
 
 void ProposedRateChanged(RefinanceView& view) {
-    view.SetBoxText(13, view.BoxText(2));
+    view.SetBoxText(Box::DiscountRate, view.BoxText(Box::ProposedRate));
 }
 
 RefinanceResult ComputeRefinance(RefinanceView& view, core::Loan& loan, core::WorkCells& cells,
                                  RefinanceFigures& figures) {
     core::FiguresGuard<core::Loan, RefinanceFigures> guard(loan, figures);
-    ReadInputs(view, loan, cells, figures);
-    if (cells.ErrorCode != 0) {
+    Stores stores{loan, figures};
+    const char* failure =
+        core::ReadInputRows(kInputs, view, stores, cells, core::OnFailure::Stop, kNotANumber);
+    if (failure != nullptr) {
         guard.Restore();
-        view.ShowError(MessageFor(cells.ErrorCode));
+        view.ShowError(failure);
         return RefinanceResult::Rejected;
     }
     ShowResults(view, loan, cells, figures);

@@ -5,9 +5,9 @@
 
 namespace refinance {
 
-void RefinanceBoxes::SetBoxText(int box, const std::string& text) {
-    texts.at(box - 1) = text;
-    if (box == 2) {
+void RefinanceBoxes::Type(RefinanceBox box, const std::string& text) {
+    SetBoxText(box, text);
+    if (box == RefinanceBox::ProposedRate) {
         ProposedRateChanged(*this);
     }
 }

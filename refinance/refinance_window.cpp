@@ -32,12 +32,11 @@ public:
     explicit FormView(TForm4& form, toolkit::ShownState* shown = nullptr)
         : form_(form), shown_(shown) {}
 
-    std::string BoxText(int box) const override { return form_.Box(box)->text().toStdString(); }
-    // Edit2's text change runs Edit2Change through the box's own change notification.
-    void SetBoxText(int box, const std::string& text) override {
-        form_.Box(box)->setText(QString::fromStdString(text));
+    std::string BoxText(RefinanceBox box) const override { return Edit(box)->text().toStdString(); }
+    void SetBoxText(RefinanceBox box, const std::string& text) override {
+        Edit(box)->setText(QString::fromStdString(text));
     }
-    void SetBoxColour(int box, TColor colour) override { form_.Box(box)->SetColor(colour); }
+    void SetBoxColour(RefinanceBox box, TColor colour) override { Edit(box)->SetColor(colour); }
     void EnablePrint() override { form_.Button3->setEnabled(true); }
     // A rejected Compute shows the window as it was before the error box opens.
     void ShowError(const std::string& message) override {
@@ -48,6 +47,8 @@ public:
     }
 
 private:
+    toolkit::TEdit* Edit(RefinanceBox box) const { return form_.Box(core::BoxNumber(box)); }
+
     TForm4& form_;
     toolkit::ShownState* shown_;
 };
@@ -125,7 +126,8 @@ TForm4::TForm4(core::Loan& loan, core::WorkCells& cells, RefinanceFigures& figur
         display->SetBorderless();
         display->setEnabled(false);
     }
-    connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
+    // Only the user's edits: Compute copies the Edit2 it writes itself.
+    connect(Edit2, &QLineEdit::textEdited, this, [this] { Edit2Change(); });
 
     Button1 = new toolkit::TButton(this, "Button1", {269, 208, 89, 30}, QStringLiteral("&Compute"),
                                    QStringLiteral("Calculate value of refinancing"));

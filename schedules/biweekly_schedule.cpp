@@ -31,13 +31,13 @@ void BuildBiWeeklySchedule(const core::Loan& loan, ScheduleGlobals& schedule,
         }
         schedule.Balance = schedule.EndBalance;
     }
-    view.SetBoxText(1, core::ToBox(cells, biWeekly.BiWeeklyPayment));
+    view.SetBoxText(BiWeeklyBox::Payment, core::ToBox(cells, biWeekly.BiWeeklyPayment));
     // The payments needed count the one that clears the balance; a count of 32767 cannot.
     const std::int16_t needed = core::Increment16(paidOffCount);
     schedule.PeriodCount = needed;
     biWeekly.BiWeeklyLife = core::Extended(needed) / 26;
-    view.SetBoxText(2, core::ToBox(cells, biWeekly.BiWeeklyLife));
-    view.SetBoxText(3, core::ToBox(cells, biWeekly.BiWeeklySum));
+    view.SetBoxText(BiWeeklyBox::Life, core::ToBox(cells, biWeekly.BiWeeklyLife));
+    view.SetBoxText(BiWeeklyBox::Sum, core::ToBox(cells, biWeekly.BiWeeklySum));
 
     // Second pass: list the payments needed, without summing or counting again.
     biWeekly.PeriodsPerYear = 26;

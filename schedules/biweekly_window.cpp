@@ -26,8 +26,8 @@ class FormView : public BiWeeklyView {
 public:
     FormView(TForm6& form, ScheduleSink& list) : form_(form), list_(list) {}
 
-    void SetBoxText(int box, const std::string& text) override {
-        form_.Box(box)->setText(QString::fromStdString(text));
+    void SetBoxText(BiWeeklyBox box, const std::string& text) override {
+        form_.Box(core::BoxNumber(box))->setText(QString::fromStdString(text));
     }
     void Clear() override { list_.Clear(); }
     void Append(const ScheduleRow& row) override { list_.Append(row); }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/designer_box.h"
 #include "schedule_row.h"
 
 #include <string>
@@ -19,11 +20,17 @@ public:
     virtual void Append(const ScheduleRow& row) = 0;
 };
 
-// The bi-weekly window's operations: its list and its three result boxes (1 the bi-weekly
-// payment, 2 the life in years, 3 the sum of all payments).
+// The bi-weekly window's result boxes, each valued as its designer number (Edit1 to Edit3).
+enum class BiWeeklyBox {
+    Payment = 1, // the bi-weekly payment
+    Life = 2,    // the life in years when paid bi-weekly
+    Sum = 3,     // the sum of all bi-weekly payments
+};
+
+// The bi-weekly window's operations: its list and its three result boxes.
 class BiWeeklyView : public ScheduleSink {
 public:
-    virtual void SetBoxText(int box, const std::string& text) = 0;
+    virtual void SetBoxText(BiWeeklyBox box, const std::string& text) = 0;
 };
 
 } // namespace schedules

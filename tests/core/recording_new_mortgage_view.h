@@ -15,25 +15,32 @@ namespace core_test {
 
 // A new-mortgage window without widgets: it holds the five box texts and records every
 // operation the solver performs on it, in order, as one line each:
-//   "read 2", "colour 3 clWindow", "text 1 '    768.91'", "enable 5", "error <message>".
+// with each box by its designer number:
+//   "read 2", "colour 3 clWindow", "text 1 '    768.91'", "enable results", "error <message>".
 class RecordingNewMortgageView final : public core::NewMortgageView {
 public:
     explicit RecordingNewMortgageView(std::array<std::string, 5> texts) : boxes(std::move(texts)) {}
 
-    std::string BoxText(int box) const override {
-        log.push_back("read " + std::to_string(box));
-        return boxes.at(static_cast<std::size_t>(box - 1));
+    std::string BoxText(core::NewMortgageBox box) const override {
+        log.push_back("read " + Number(box));
+        return boxes.at(Index(box));
     }
-    void SetBoxText(int box, const std::string& text) override {
-        log.push_back("text " + std::to_string(box) + " '" + text + "'");
-        boxes.at(static_cast<std::size_t>(box - 1)) = text;
+    void SetBoxText(core::NewMortgageBox box, const std::string& text) override {
+        log.push_back("text " + Number(box) + " '" + text + "'");
+        boxes.at(Index(box)) = text;
     }
-    void SetBoxColour(int box, core::TColor colour) override {
-        log.push_back("colour " + std::to_string(box) + " " + ColourName(colour));
+    void SetBoxColour(core::NewMortgageBox box, core::TColor colour) override {
+        log.push_back("colour " + Number(box) + " " + ColourName(colour));
     }
-    void EnableButton(int button) override { log.push_back("enable " + std::to_string(button)); }
+    void EnableResultButtons() override { log.push_back("enable results"); }
     void ShowError(const std::string& message) override { log.push_back("error " + message); }
 
+    static std::string Number(core::NewMortgageBox box) {
+        return std::to_string(core::BoxNumber(box));
+    }
+    static std::size_t Index(core::NewMortgageBox box) {
+        return static_cast<std::size_t>(core::BoxNumber(box) - 1);
+    }
     static const char* ColourName(core::TColor colour) {
         switch (colour) {
         case core::TColor::clRed:

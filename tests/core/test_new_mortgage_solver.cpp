@@ -179,7 +179,7 @@ const SolvedCase kSolvedCases[] = {
 };
 
 // Effects in order: the known boxes read, the unknown's box made clWindow, Edit1 to Edit5
-// written, then Button1, Button5 and Button6 enabled.
+// written, then the result buttons (Button1, Button5 and Button6) enabled.
 TEST_F(SolveNewMortgageTest, WorkedExamplesShowEveryBoxInOrder) {
     for (const SolvedCase& row : kSolvedCases) {
         SCOPED_TRACE(row.tag);
@@ -193,7 +193,7 @@ TEST_F(SolveNewMortgageTest, WorkedExamplesShowEveryBoxInOrder) {
             expected.push_back("text " + std::to_string(box) + " '" +
                                row.shown[static_cast<std::size_t>(box - 1)] + "'");
         }
-        expected.insert(expected.end(), {"enable 1", "enable 5", "enable 6"});
+        expected.push_back("enable results");
         EXPECT_EQ(view.log, expected);
         EXPECT_NEAR(StoredUnknown(loan, row.unknown), row.unknownValue, 5e-7L);
         EXPECT_EQ(core::BoxText(loan.SumOfPayments), row.shown[4]);

@@ -14,6 +14,8 @@
 
 namespace {
 
+using Box = payoff::PayoffBox;
+
 using core::FaultKind;
 using payoff::PayoffBoxes;
 using payoff::PayoffResult;
@@ -34,9 +36,9 @@ std::string State(const core::Loan& loan, const payoff::PayoffFigures& f) {
 class PayoffCompute : public ::testing::Test {
 protected:
     PayoffResult Compute(const Typed& typed) {
-        boxes.texts[3] = typed.rate;
-        boxes.texts[5] = typed.marginal;
-        boxes.texts[6] = typed.capitalGains;
+        boxes.texts[Box::Rate] = typed.rate;
+        boxes.texts[Box::MarginalTaxRate] = typed.marginal;
+        boxes.texts[Box::CapitalGainsTaxRate] = typed.capitalGains;
         return payoff::ComputePayoff(boxes, loan, cells, figures);
     }
 
@@ -77,10 +79,10 @@ TEST_F(PayoffCompute, Computes) {
         SCOPED_TRACE(c.tag);
         boxes = {};
         ASSERT_EQ(Compute(c.typed), PayoffResult::Computed);
-        EXPECT_EQ(boxes.texts[3], c.shown[0]);
-        EXPECT_EQ(boxes.texts[5], c.shown[1]);
-        EXPECT_EQ(boxes.texts[6], c.shown[2]);
-        EXPECT_EQ(boxes.texts[7], c.shown[3]);
+        EXPECT_EQ(boxes.texts[Box::Rate], c.shown[0]);
+        EXPECT_EQ(boxes.texts[Box::MarginalTaxRate], c.shown[1]);
+        EXPECT_EQ(boxes.texts[Box::CapitalGainsTaxRate], c.shown[2]);
+        EXPECT_EQ(boxes.texts[Box::BreakevenRate], c.shown[3]);
         EXPECT_TRUE(boxes.printEnabled);
         EXPECT_TRUE(boxes.message.empty());
     }
@@ -90,9 +92,9 @@ TEST_F(PayoffCompute, Computes) {
 // A typed 8.125 counts in full the first time; the next Compute reads the shown 8.13.
 TEST_F(PayoffCompute, SecondComputeReadsTheRewrittenTexts) {
     ASSERT_EQ(Compute({"8.125", "28", "20"}), PayoffResult::Computed);
-    EXPECT_EQ(boxes.texts[7], "      7.31"); // 8.125 * 0.9 = 7.3125
+    EXPECT_EQ(boxes.texts[Box::BreakevenRate], "      7.31"); // 8.125 * 0.9 = 7.3125
     ASSERT_EQ(payoff::ComputePayoff(boxes, loan, cells, figures), PayoffResult::Computed);
-    EXPECT_EQ(boxes.texts[7], "      7.32"); // 8.13 * 0.9 = 7.317
+    EXPECT_EQ(boxes.texts[Box::BreakevenRate], "      7.32"); // 8.13 * 0.9 = 7.317
 }
 
 TEST_F(PayoffCompute, RejectsTheFirstFailingBox) {
@@ -122,14 +124,14 @@ TEST_F(PayoffCompute, RejectsTheFirstFailingBox) {
         boxes = {};
         ASSERT_EQ(Compute({"9", "30", "15"}), PayoffResult::Computed);
         const std::string earlier = State(loan, figures);
-        const std::string shownBreakeven = boxes.texts[7];
+        const std::string shownBreakeven = boxes.texts[Box::BreakevenRate];
         boxes.printEnabled = false;
         EXPECT_EQ(Compute(c.typed), PayoffResult::Rejected);
         EXPECT_EQ(boxes.message, c.message);
         EXPECT_EQ(cells.ErrorCode, c.code);
         // The boxes keep the typed texts; Edit7, the rates and Print stay as they were.
-        EXPECT_EQ(boxes.texts[3], c.typed.rate);
-        EXPECT_EQ(boxes.texts[7], shownBreakeven);
+        EXPECT_EQ(boxes.texts[Box::Rate], c.typed.rate);
+        EXPECT_EQ(boxes.texts[Box::BreakevenRate], shownBreakeven);
         EXPECT_EQ(State(loan, figures), earlier);
         EXPECT_FALSE(boxes.printEnabled);
     }
@@ -160,8 +162,8 @@ TEST_F(PayoffCompute, FaultKeepsTheRatesAndWhatWasShown) {
         }
         EXPECT_EQ(fault, FaultKind::Overflow);
         EXPECT_EQ(State(loan, figures), earlier);
-        EXPECT_EQ(boxes.texts[3], c.rewritten ? "      8.00" : c.typed.rate);
-        EXPECT_EQ(boxes.texts[7], "      7.41"); // 9 * 0.7 / 0.85
+        EXPECT_EQ(boxes.texts[Box::Rate], c.rewritten ? "      8.00" : c.typed.rate);
+        EXPECT_EQ(boxes.texts[Box::BreakevenRate], "      7.41"); // 9 * 0.7 / 0.85
         EXPECT_FALSE(boxes.printEnabled);
         EXPECT_TRUE(boxes.message.empty());
     }

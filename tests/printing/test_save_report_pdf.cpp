@@ -132,6 +132,7 @@ void SaveReportPdf::refinanceWindow() {
     for (int box = 1; box <= 7; ++box) {
         form.Box(box)->setText(typed[box - 1]);
     }
+    form.Edit13->setText("6.5"); // what typing Edit2 copies
     form.Button1->click();
     SameAsTheCli(form.SaveReportAction, "refinance-report.pdf",
                  {"refinance", "--current-rate", "8.5", "--proposed-rate", "6.5", "--balance",

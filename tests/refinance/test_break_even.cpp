@@ -28,9 +28,12 @@ struct Computed {
 
 Computed Compute(const Inputs& inputs) {
     refinance::RefinanceBoxes boxes;
-    const int order[8] = {1, 2, 3, 4, 5, 6, 7, 13};
+    using Box = refinance::RefinanceBox;
+    const Box order[8] = {Box::CurrentRate,  Box::ProposedRate, Box::Balance,
+                          Box::Payment,      Box::NewBalance,   Box::CashOutlay,
+                          Box::ProposedLife, Box::DiscountRate};
     for (int i = 0; i < 8; ++i) {
-        boxes.SetBoxText(order[i], inputs[i]);
+        boxes.Type(order[i], inputs[i]);
     }
     Computed c;
     core::WorkCells cells;

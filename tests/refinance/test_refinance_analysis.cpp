@@ -21,18 +21,22 @@ using core::FaultKind;
 using core::TColor;
 using refinance::RefinanceBoxes;
 using refinance::RefinanceResult;
+using Box = refinance::RefinanceBox;
 
 // The eight input texts in reading order: Edit1..Edit7, Edit13.
 using Inputs = std::array<std::string, 8>;
-constexpr int kInputBoxes[8] = {1, 2, 3, 4, 5, 6, 7, 13};
+constexpr Box kInputBoxes[8] = {Box::CurrentRate,  Box::ProposedRate, Box::Balance,
+                                Box::Payment,      Box::NewBalance,   Box::CashOutlay,
+                                Box::ProposedLife, Box::DiscountRate};
 
 // The two worked examples.
 const Inputs kFirstExample{"9", "7", "80000", "804.62", "80000", "2000", "30", "7"};
 const Inputs kSecondExample{"8.5", "6.5", "100000", "950", "100000", "1500", "15", "6.5"};
 
+// The inputs with Edit`box`'s text replaced.
 Inputs With(Inputs inputs, int box, const std::string& text) {
     for (int i = 0; i < 8; ++i) {
-        if (kInputBoxes[i] == box) {
+        if (core::BoxNumber(kInputBoxes[i]) == box) {
             inputs[i] = text;
         }
     }
@@ -62,7 +66,7 @@ protected:
     // Types the inputs as a user would: Edit2's copy lands in Edit13 before Edit13 is typed.
     RefinanceResult Compute(const Inputs& inputs) {
         for (int i = 0; i < 8; ++i) {
-            boxes.SetBoxText(kInputBoxes[i], inputs[i]);
+            boxes.Type(kInputBoxes[i], inputs[i]);
         }
         return refinance::ComputeRefinance(boxes, loan, cells, figures);
     }
@@ -136,14 +140,14 @@ TEST_F(RefinanceCompute, WorkedExamplesToTheCent) {
 TEST_F(RefinanceCompute, BoxesAreWrittenInOrderAndEdit13EndsWithTheDiscountRate) {
     struct Recorder : RefinanceBoxes {
         std::vector<std::string> writes;
-        void SetBoxText(int box, const std::string& text) override {
-            writes.push_back("Edit" + std::to_string(box) + "=" + text);
+        void SetBoxText(refinance::RefinanceBox box, const std::string& text) override {
+            writes.push_back("Edit" + std::to_string(core::BoxNumber(box)) + "=" + text);
             RefinanceBoxes::SetBoxText(box, text);
         }
     } recorder;
     const Inputs inputs = With(kFirstExample, 13, "6.5");
     for (int i = 0; i < 8; ++i) {
-        recorder.SetBoxText(kInputBoxes[i], inputs[i]);
+        recorder.Type(kInputBoxes[i], inputs[i]);
     }
     recorder.writes.clear();
     ASSERT_EQ(refinance::ComputeRefinance(recorder, loan, cells, figures),
@@ -249,7 +253,7 @@ TEST_F(RefinanceCompute, ValidationOrderAndInclusiveLimits) {
         const std::string earlier = State();
         const RefinanceBoxes shown = boxes;
         for (int i = 0; i < 8; ++i) {
-            boxes.SetBoxText(kInputBoxes[i], check.inputs[i]);
+            boxes.Type(kInputBoxes[i], check.inputs[i]);
         }
         const std::array<std::string, 13> typed = boxes.texts;
         boxes.message.clear();
@@ -412,7 +416,7 @@ TEST_F(RefinanceCompute, FaultStopsAtItsStageAndKeepsTheFigures) {
         }
         boxes.printEnabled = false;
         for (int i = 0; i < 8; ++i) {
-            boxes.SetBoxText(kInputBoxes[i], c.inputs[i]);
+            boxes.Type(kInputBoxes[i], c.inputs[i]);
         }
         try {
             refinance::ComputeRefinance(boxes, loan, cells, figures);
@@ -453,13 +457,13 @@ TEST(ProposedRateChanged, CopiesEachTextOfEdit2IntoEdit13) {
     RefinanceBoxes boxes;
     std::vector<std::string> copies;
     for (const char* text : {"7", "7.", "7.5"}) {
-        boxes.SetBoxText(2, text);
+        boxes.Type(Box::ProposedRate, text);
         copies.push_back(boxes.texts[12]);
     }
     EXPECT_EQ(copies, (std::vector<std::string>{"7", "7.", "7.5"}));
-    boxes.SetBoxText(13, "6");
+    boxes.Type(Box::DiscountRate, "6");
     EXPECT_EQ(boxes.texts[12], "6");
-    boxes.SetBoxText(2, "7.25");
+    boxes.Type(Box::ProposedRate, "7.25");
     EXPECT_EQ(boxes.texts[12], "7.25");
 }
 
