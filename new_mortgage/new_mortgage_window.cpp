@@ -125,10 +125,22 @@ TForm1::TForm1(core::Loan& loan, core::WorkCells& cells, core::RateSearchCells& 
                                                  QString::fromLatin1(radio.caption));
         (*radio.radio)->setFont(ControlFont());
     }
-    connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
-    connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton2Click(); });
-    connect(RadioButton3, &QRadioButton::clicked, this, [this] { RadioButton3Click(); });
-    connect(RadioButton4, &QRadioButton::clicked, this, [this] { RadioButton4Click(); });
+    // A handler runs once each time its button becomes the selected one, whatever selected it:
+    // a click, an arrow key, its accelerator or a screen reader's action. A click on the
+    // button already selected selects nothing new.
+    const std::pair<toolkit::TRadioButton*, void (TForm1::*)()> handlers[] = {
+        {RadioButton1, &TForm1::RadioButton1Click},
+        {RadioButton2, &TForm1::RadioButton2Click},
+        {RadioButton3, &TForm1::RadioButton3Click},
+        {RadioButton4, &TForm1::RadioButton4Click},
+    };
+    for (const auto& [radio, handler] : handlers) {
+        connect(radio, &QRadioButton::toggled, this, [this, handler](bool checked) {
+            if (checked) {
+                (this->*handler)();
+            }
+        });
+    }
 
     Button8 = new toolkit::TButton(this, "Button8", {115, 277, 84, 65}, QStringLiteral("&Compute"),
                                    QStringLiteral("Compute unknown value after three blank "

@@ -36,7 +36,6 @@ TAboutBox::TAboutBox(QWidget* parent) : toolkit::TForm("AboutBox", parent) {
     }
     OKButton = new toolkit::TBitBtn(this, "OKButton", {111, 178, 77, 27});
     OKButton->setFont(labelFont);
-    OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
 }
 

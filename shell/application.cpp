@@ -10,6 +10,7 @@
 #include "refinance/refinance_window.h"
 #include "schedules/amortization_window.h"
 #include "schedules/biweekly_window.h"
+#include "toolkit/activation.h"
 #include "toolkit/fonts.h"
 #include "toolkit/no_settings.h"
 
@@ -28,11 +29,12 @@ namespace shell {
 void InitToolkit() {
     RegisterResources();
     toolkit::KeepNoSettings();
+    // No display name: the platform would append it to every caption.
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
     QApplication::setApplicationVersion(QStringLiteral("2.6"));
     QApplication::setDesktopFileName(QStringLiteral("example.quorvel.Quorvel"));
     toolkit::InstallFontSubstitutions();
+    toolkit::ActivateWindowsOnShow();
 }
 
 Application::Application(Start start) {

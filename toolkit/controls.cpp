@@ -3,6 +3,7 @@
 
 #include "controls.h"
 
+#include "accessibility.h"
 #include "fonts.h"
 #include "legible_colours.h"
 #include "platform_error.h"
@@ -115,6 +116,9 @@ TButton::TButton(QWidget* parent, const char* name, const QRect& geometry, const
                  const QString& hint)
     : QPushButton(caption, parent) {
     Place(this, name, geometry);
+    // Enter presses a form's default button only; a dialog would make every button take
+    // Enter while it has the focus, and the first of them the default when none is set.
+    setAutoDefault(false);
     if (!hint.isEmpty()) {
         setToolTip(hint);
     }
@@ -183,6 +187,7 @@ bool TLabel::event(QEvent* event) {
 TLabel* FontLabel(QWidget* parent, const reports::FontLabel& carried, QPoint place) {
     auto* label = new TLabel(parent, carried.label, QRect(place, QSize(1, 1)), QString());
     label->setFont(DesignFont(carried.font));
+    HideFromAssistiveTechnology(label);
     return label;
 }
 
@@ -212,12 +217,15 @@ void TListBox::AddLine(const QString& line) {
 }
 
 void TListBox::AddLines(const QStringList& lines) {
-    const int room = capacity_ - count();
+    const int first = count();
+    const int room = capacity_ - first;
     if (lines.size() <= room) {
         addItems(lines);
+        AnnounceNewLines(*this, first, static_cast<int>(lines.size()));
         return;
     }
     addItems(lines.mid(0, room));
+    AnnounceNewLines(*this, first, room);
     throw PlatformError("Unable to insert a line");
 }
 

@@ -3,6 +3,7 @@
 
 #include "form.h"
 
+#include "accessibility.h"
 #include "guarded.h"
 
 #include <QCloseEvent>
@@ -17,6 +18,7 @@ TForm::TForm(const char* name, QWidget* parent) : QDialog(parent) {
     setModal(false);
     setSizeGripEnabled(false);
     SetBorder(Border::Single);
+    InstallFormAccessibility();
 }
 
 void TForm::SetBorder(Border border, bool minimizeBox, bool maximizeBox) {
@@ -64,16 +66,28 @@ bool TForm::event(QEvent* event) {
     return QDialog::event(event);
 }
 
-void TForm::closeEvent(QCloseEvent* event) {
+void TForm::Close() {
+    // The question of a first request is still open: a second one neither asks again nor
+    // closes behind the question's back.
+    if (askingToClose_) {
+        return;
+    }
+    askingToClose_ = true;
     bool mayClose = true;
     guarded([&] { mayClose = FormCloseQuery(); });
+    askingToClose_ = false;
     if (!mayClose) {
-        event->ignore();
         return;
     }
     guarded([this] { FormClose(); });
-    event->accept();
-    QDialog::closeEvent(event);
+    hide();
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+    // The platform's close would take the window away whatever the question's answer, even
+    // while it is being asked; the form hides itself once it may.
+    event->ignore();
+    Close();
 }
 
 void TForm::keyPressEvent(QKeyEvent* event) {

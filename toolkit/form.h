@@ -11,7 +11,8 @@ namespace toolkit {
 // A modeless window of fixed client size that lives for the whole run. Showing a visible
 // form changes nothing; closing only hides it (after FormCloseQuery agrees and FormClose has
 // run); its activation runs FormActivate. Enter presses the default button while it is
-// enabled; Escape does nothing.
+// enabled; Escape does nothing. While FormCloseQuery waits for an answer, further requests to
+// close the form are refused.
 class TForm : public QDialog {
     Q_OBJECT
 public:
@@ -28,8 +29,9 @@ public:
 
     // Make visible; a visible form is left as it is (not raised, not rebuilt).
     void Show();
-    // Close: ask FormCloseQuery, run FormClose, hide.
-    void Close() { close(); }
+    // Close: ask FormCloseQuery, run FormClose, hide. The desktop's close request (the title
+    // bar's close box) does the same.
+    void Close();
 
 protected:
     virtual void FormActivate() {}
@@ -45,6 +47,7 @@ private:
     int left_ = 0;
     int top_ = 0;
     bool placed_ = false;
+    bool askingToClose_ = false;
 };
 
 } // namespace toolkit

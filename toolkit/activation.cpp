@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
+#include "activation.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace toolkit {
+
+namespace {
+
+bool IsWindowOrDialog(const QWidget* widget) {
+    const Qt::WindowType type = widget->windowType();
+    return widget->isWindow() && (type == Qt::Window || type == Qt::Dialog);
+}
+
+class ActivateOnShow : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->spontaneous() || !watched->isWidgetType()) {
+            return false;
+        }
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && IsWindowOrDialog(window) &&
+            !window->testAttribute(Qt::WA_ShowWithoutActivating)) {
+            window->activateWindow();
+        } else if (event->type() == QEvent::Hide && IsWindowOrDialog(window) &&
+                   window->parentWidget() &&
+                   (!QApplication::activeWindow() || QApplication::activeWindow() == window)) {
+            // A message box or dialog that had the keyboard gives it back to its window (by the
+            // time it hides, the platform may already have taken the keyboard from it).
+            QWidget* owner = window->parentWidget()->window();
+            if (owner->isVisible()) {
+                owner->activateWindow();
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void ActivateWindowsOnShow() {
+    static ActivateOnShow* filter = nullptr;
+    if (!filter) {
+        filter = new ActivateOnShow(qApp);
+        qApp->installEventFilter(filter);
+    }
+}
+
+} // namespace toolkit
