@@ -11,6 +11,7 @@ import ctypes.util
 import os
 import re
 import subprocess
+import sys
 import time
 
 TIMEOUT = float(os.environ.get("QUORVEL_DESKTOP_TIMEOUT", "30"))
@@ -26,12 +27,23 @@ def wait_until(condition, what, timeout=TIMEOUT):
     """Polls `condition` until it gives a true value, which it returns; fails after `timeout`."""
     deadline = time.monotonic() + timeout
     while True:
+        pump_accessibility_events()
         value = condition()
         if value:
             return value
         if time.monotonic() > deadline:
             raise Timeout(f"timed out waiting for {what}")
         time.sleep(0.02)
+
+
+def pump_accessibility_events():
+    """Lets the accessibility client take in what the bus sent (new applications, events):
+    it does so only while its main loop runs."""
+    glib = sys.modules.get("gi.repository.GLib")
+    if glib:
+        context = glib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
 
 
 def run(*command):
