@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "commands.h"
+#include "core/product.h"
 #include "options.h"
 #include "output.h"
 
@@ -29,7 +30,7 @@ int Run(std::vector<std::string> args) {
         return cli::kExitOk;
     }
     if (name == "--version") {
-        std::cout << "quorvel-cli 2.6\n";
+        std::cout << "quorvel-cli " << core::kVersion << "\n";
         return cli::kExitOk;
     }
     const auto& commands = cli::Commands();

@@ -4,6 +4,7 @@
 #include "application.h"
 
 #include "about_box.h"
+#include "core/product.h"
 #include "main_menu_window.h"
 #include "new_mortgage/new_mortgage_window.h"
 #include "payoff/payoff_window.h"
@@ -30,8 +31,8 @@ void InitToolkit() {
     RegisterResources();
     toolkit::KeepNoSettings();
     // No display name: the platform would append it to every caption.
-    QApplication::setApplicationName(QStringLiteral("Quorvel"));
-    QApplication::setApplicationVersion(QStringLiteral("2.6"));
+    QApplication::setApplicationName(QString::fromLatin1(core::kProductName));
+    QApplication::setApplicationVersion(QString::fromLatin1(core::kVersion));
     QApplication::setDesktopFileName(QStringLiteral("example.quorvel.Quorvel"));
     toolkit::InstallFontSubstitutions();
     toolkit::ActivateWindowsOnShow();

@@ -3,6 +3,8 @@
 
 #include "command_line.h"
 
+#include "core/product.h"
+
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -102,7 +104,7 @@ std::optional<int> AnswerBeforeStart(int argc, const char* const* argv, std::ost
             return kExitOk;
         }
         if (arg == "--version") {
-            out << "quorvel 2.6\n";
+            out << "quorvel " << core::kVersion << "\n";
             return kExitOk;
         }
     }

@@ -25,7 +25,8 @@ void ShowIfSet(toolkit::TForm* form) {
 } // namespace
 
 TForm3::TForm3(QWidget* parent) : toolkit::TForm("Form3", parent) {
-    SetCaption(QStringLiteral("Quorvel   v2.6"));
+    SetCaption(QString::fromLatin1(core::kProductName) + QStringLiteral("   ") +
+               QString::fromLatin1(core::kVersionTag));
     SetClientSize(444, 333);
     SetBorder(Border::Single, true, true);
     SetPlacement(Placement::Designed, 92, 63);

@@ -3,6 +3,8 @@
 
 #include "message_dlg.h"
 
+#include "core/product.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -98,7 +100,7 @@ void ShowFaultBox(const QString& text) {
     shown.kind = DialogShown::FaultBox;
     shown.type = mtError;
     shown.buttons = mbOK;
-    shown.caption = QStringLiteral("Quorvel");
+    shown.caption = QString::fromLatin1(core::kProductName);
     shown.text = text;
     Show(shown, QMessageBox::Critical);
 }
