@@ -8,21 +8,21 @@
 #include "refinance/break_even.h"
 #include "refinance/refinance_analysis.h"
 #include "refinance/refinance_boxes.h"
+#include "tests/support/sample_loans.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// The refinance of 80 000 at 9 % into 7 %, typed for a proposed life of `proposedLife` years.
+// "9 % into 7 %", typed with a proposed life of `proposedLife` years.
 void TypeRefinance(refinance::RefinanceBoxes& boxes, const char* proposedLife) {
     using Box = refinance::RefinanceBox;
-    const std::pair<Box, const char*> typed[] = {
-        {Box::CurrentRate, "9"},          {Box::ProposedRate, "7"},   {Box::Balance, "80000"},
-        {Box::Payment, "804.62"},         {Box::NewBalance, "80000"}, {Box::CashOutlay, "2000"},
-        {Box::ProposedLife, proposedLife}};
-    for (const auto& [box, text] : typed) {
-        boxes.Type(box, text);
+    const Box order[] = {Box::CurrentRate, Box::ProposedRate, Box::Balance,
+                         Box::Payment,     Box::NewBalance,   Box::CashOutlay};
+    for (int i = 0; i < 6; ++i) {
+        boxes.Type(order[i], sample_loans::kNineIntoSeven.typed[static_cast<std::size_t>(i)]);
     }
+    boxes.Type(Box::ProposedLife, proposedLife);
 }
 
 // A Compute rewrites its boxes with the values it read, so every iteration reads the same.

@@ -94,7 +94,7 @@ Conversion TextToNumber(std::string_view text) {
     if (digits == 0) {
         return Conversion{0, 0}; // a lone point, with or without a sign, reads as 0
     }
-    // Only what the rules took reaches strtold, in the C locale, as digits and an exponent.
+    // Only what the scan above took reaches strtold, in the C locale, as digits and an exponent.
     std::string scanned(text.substr(start, mantissaEnd - start));
     scanned += 'e';
     scanned += std::to_string(exponent);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Quorvel Software
 # SPDX-License-Identifier: MIT
-# Prints each of the five reports over its window's worked example to a PDF, as the printer
+# Prints each of the five reports over its window's sample loan to a PDF, as the printer
 # lays it out, and renders the first page of each to a PNG to look at.
 # Usage: scripts/report-previews.sh [BUILD_DIR] [OUTPUT_DIR]
 set -euo pipefail

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Quorvel Software
 # SPDX-License-Identifier: MIT
-# Writes a PNG of every window after the worked examples, to look at them as a user would.
+# Writes a PNG of every window after the sample loans of tests/support/sample_loans.h, to look at them as a user would.
 #   scripts/screenshots.sh [DIR] [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -34,9 +34,9 @@ inline const QColor clAqua(0, 255, 255);
 // find it, and placed at the designer's pixel rectangle.
 void Place(QWidget* control, const char* name, const QRect& geometry);
 
-// Tab order of a form: the stops in the given order; `exclude` loses its tab stop but can
-// still be clicked.
+// Tab order of a form: the stops in the given order.
 void SetTabOrder(std::initializer_list<QWidget*> order);
+// Takes `control` out of the tab order; it can still be clicked.
 void RemoveTabStop(QWidget* control);
 
 // An edit box whose colour carries its state. Setting the text by program raises the same

@@ -170,7 +170,7 @@ TEST(PayoffCli, Outcomes) {
     };
     // 8 * 0.72 / 0.8 with each step in extended and the quotient stored: a hand calculation.
     const Case cases[] = {
-        {"worked example as JSON",
+        {"9 % into 7 % as JSON",
          {"--rate", "8", "--marginal-tax", "28", "--capital-gains-tax", "20", "--json"},
          0,
          R"({"boxes":{"Edit3":"      8.00","Edit5":"     28.00","Edit6":"     20.00",)"

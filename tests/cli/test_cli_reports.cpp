@@ -81,7 +81,7 @@ TEST(CliReports, TextReportAloneOnStandardOutput) {
     EXPECT_EQ(lines[26], std::string(73, ' ') + core::kPublisherNotice);
 }
 
-// The reports of the other windows, from their own Computes of the worked examples.
+// The reports of the other windows, from their own Computes of the sample loans.
 TEST(CliReports, TextReportsOfTheAnalyses) {
     struct Case {
         const char* what;
@@ -93,7 +93,7 @@ TEST(CliReports, TextReportsOfTheAnalyses) {
     const std::string result(12, ' ');
     const std::string caption(20, ' ');
     const std::vector<Case> cases = {
-        {"refinance: the first worked example",
+        {"refinance: 9 % into 7 %, 30 years",
          {"refinance", "--current-rate", "9", "--proposed-rate", "7", "--balance", "80000",
           "--payment", "804.62", "--new-balance", "80000", "--cash-outlay", "2000",
           "--proposed-life", "30", "--discount-rate", "7"},
@@ -103,7 +103,7 @@ TEST(CliReports, TextReportsOfTheAnalyses) {
           {27, result + ">>>   Net present value           $     8356.56   <<<"},
           {29, result + ">>>   Savings in monthly payment  $      272.38   <<<"},
           {31, result + ">>>   Savings in total payments   $   -46167.83   <<<"}}},
-        {"pay-off: the worked example",
+        {"pay-off: 8 % with 28 % tax and 20 % on gains",
          {"payoff", "--rate", "8", "--marginal-tax", "28", "--capital-gains-tax", "20"},
          26,
          {{11, caption + "Current Interest rate:       " + "      8.00 %"},

@@ -10,6 +10,7 @@
 #include "shell/application.h"
 #include "shell/main_menu_window.h"
 #include "tests/support/dialog_script.h"
+#include "tests/support/sample_loans.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 
@@ -167,10 +168,11 @@ private:
         app.Form1->Edit4->setText("30");
         app.Form1->Button8Click();
         app.Form4->Show();
-        const char* refinance[] = {"9", "7", "80000", "804.62", "80000", "2000", "30"};
+        const auto& refinance = sample_loans::kNineIntoSeven.typed; // Edit1..Edit7, Edit13
         for (int box = 1; box <= 7; ++box) {
             app.Form4->Box(box)->setText(refinance[box - 1]);
         }
+        app.Form4->Edit13->setText(refinance[7]);
         app.Form5->Show();
         app.Form5->Edit3->setText("8");
         app.Form5->Edit5->setText("28");

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Quorvel Software
 // SPDX-License-Identifier: MIT
 
-// The pay-off Compute without a window: the worked example, the limits in reading order, the
-// 99.9 limit at stored precision, and what a rejected or stopped Compute leaves behind.
+// The pay-off Compute without a window: "8 % with 28 % tax and 20 % on gains", the limits in
+// reading order, the 99.9 limit at stored precision, and what a rejected or stopped Compute leaves
+// behind.
 #include "core/fault.h"
 #include "payoff/payoff_analysis.h"
 #include "payoff/payoff_boxes.h"
+#include "tests/support/sample_loans.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -56,9 +58,10 @@ TEST_F(PayoffCompute, Computes) {
     };
     const Case cases[] = {
         // 8 * 0.72 / 0.8.
-        {"worked example",
-         {"8", "28", "20"},
-         {"      8.00", "     28.00", "     20.00", "      7.20"}},
+        {sample_loans::kEightPercentTaxed.name,
+         {sample_loans::kEightPercentTaxed.rate, sample_loans::kEightPercentTaxed.marginalTax,
+          sample_loans::kEightPercentTaxed.capitalGains},
+         {"      8.00", "     28.00", "     20.00", sample_loans::kEightPercentTaxed.breakeven}},
         // 99.9 is stored a hair above 99.9 and still passes: 5.76 / 0.001, a hair more.
         {"capital gains 99.9",
          {"8", "28", "99.9"},

@@ -14,7 +14,7 @@
 
 namespace printing_test {
 
-// The five reports over the worked examples of their windows, figures set as each window's
+// The five reports over the sample loans of their windows, figures set as each window's
 // Compute or build leaves them.
 struct SampleReports {
     SampleReports() {

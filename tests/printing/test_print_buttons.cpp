@@ -9,6 +9,7 @@
 #include "print_dialog_script.h"
 #include "refinance/refinance_window.h"
 #include "tests/support/dialog_script.h"
+#include "tests/support/sample_loans.h"
 #include "toolkit/printer.h"
 
 #include <QFile>
@@ -51,9 +52,9 @@ void PrintButtons::newMortgageWindow() {
     core::RateSearchCells search;
     new_mortgage::TForm1 form(loan, cells, search, *printer);
     form.RadioButton1->click(); // find the payment
-    form.Edit2->setText("100000");
-    form.Edit3->setText("8");
-    form.Edit4->setText("30");
+    form.Edit2->setText(sample_loans::kEightPercentThirtyYears.amount);
+    form.Edit3->setText(sample_loans::kEightPercentThirtyYears.rate);
+    form.Edit4->setText(sample_loans::kEightPercentThirtyYears.life);
     form.Button8->click();
     QVERIFY(form.Button6->isEnabled());
 
@@ -73,11 +74,11 @@ void PrintButtons::refinanceWindow() {
     core::WorkCells cells;
     refinance::RefinanceFigures figures;
     refinance::TForm4 form(loan, cells, figures, *printer);
-    const QStringList typed = {"9", "7", "80000", "804.62", "80000", "2000", "30"};
+    const auto& typed = sample_loans::kNineIntoSeven.typed; // Edit1 to Edit7, then Edit13
     for (int box = 1; box <= 7; ++box) {
         form.Box(box)->setText(typed[box - 1]);
     }
-    form.Edit13->setText("7");
+    form.Edit13->setText(typed[7]);
     form.Button1->click();
     QVERIFY(form.Button3->isEnabled());
 
@@ -95,9 +96,9 @@ void PrintButtons::payoffWindow() {
     core::WorkCells cells;
     payoff::PayoffFigures figures;
     payoff::TForm5 form(loan, cells, figures, *printer);
-    form.Edit3->setText("8");
-    form.Edit5->setText("28");
-    form.Edit6->setText("20");
+    form.Edit3->setText(sample_loans::kEightPercentTaxed.rate);
+    form.Edit5->setText(sample_loans::kEightPercentTaxed.marginalTax);
+    form.Edit6->setText(sample_loans::kEightPercentTaxed.capitalGains);
     form.Button3->click();
     QVERIFY(form.Button2->isEnabled());
 

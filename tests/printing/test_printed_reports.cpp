@@ -101,7 +101,7 @@ void PrintedReports::eachReportAsPdf_data() {
         << QStringList{"1 100000.00 67.09 666.67 99932.91", "Beginning Principal Interest Ending",
                        "Month Balance Payment Payment Balance"}
         << QList<QList<int>>{{12, 26, 40, 54, 68}, {26, 41, 54, 66}, {13, 25, 40, 54, 67}};
-    QTest::newRow("bi-weekly: the worked example's first payment")
+    QTest::newRow("bi-weekly: 1 000 at 13 %, the first payment")
         << int(SampleReports::BiWeekly)
         << QStringList{"Payment per Month (PI) $ 100.00",
                        "Bi-Weekly Payment* $ 50.00",

@@ -20,7 +20,7 @@ private slots:
         printer = std::make_unique<toolkit::Printer>();
         boxes = std::make_unique<test_support::DialogScript>();
         dialogs = std::make_unique<test_support::PrintDialogScript>();
-        // The worked example of the bi-weekly schedule; its amortization has 12 months.
+        // 1 000 at 13 % paid with 100 a month for a year; its amortization has 12 months.
         loan.Amount = 1000;
         loan.Rate = 13;
         loan.Payment = 100;

@@ -6,7 +6,9 @@
 #include "refinance/break_even.h"
 #include "refinance/refinance_analysis.h"
 #include "refinance/refinance_boxes.h"
+#include "tests/support/sample_loans.h"
 
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 #include <optional>
@@ -19,6 +21,12 @@ using refinance::BreakEven;
 // Edit1..Edit7 and Edit13: current rate, proposed rate, balance, payment, new balance, cash
 // outlay, proposed life, discount rate.
 using Inputs = std::array<std::string, 8>;
+
+Inputs Typed(const sample_loans::Refinance& loan) {
+    Inputs typed;
+    std::copy(loan.typed.begin(), loan.typed.end(), typed.begin());
+    return typed;
+}
 
 struct Computed {
     core::Loan loan;
@@ -55,7 +63,7 @@ TEST(BreakEven, Months) {
     };
     const Case cases[] = {
         // 2000 / 272.38 = 7.34; S(7) = 1862.94, S(8) = 2122.93.
-        {"9 % into 7 %, 30 years", {"9", "7", "80000", "804.62", "80000", "2000", "30", "7"}, 8, 8},
+        {sample_loans::kNineIntoSeven.name, Typed(sample_loans::kNineIntoSeven), 8, 8},
         // 19 x 78.90 = 1499.10 < 1500; S(20) = 1491.71, S(21) = 1562.15: discounting costs a
         // month.
         {"8.5 % into 6.5 %, 15 years",
@@ -107,7 +115,7 @@ TEST(BreakEven, Months) {
 // outlay ends exactly at NetPresentValue, the plain sum is the undiscounted differences with
 // their tails.
 TEST(BreakEven, CumulativeSavings) {
-    const Computed c = Compute({"9", "7", "80000", "804.62", "80000", "2000", "30", "7"});
+    const Computed c = Compute(Typed(sample_loans::kNineIntoSeven));
     const BreakEven& b = c.breakEven;
     ASSERT_EQ(b.plain.size(), 360u);
     ASSERT_EQ(b.discounted.size(), 360u);

@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Quorvel Software
 // SPDX-License-Identifier: MIT
 
-// The refinance Compute without a window: validation order and limits, the worked examples to
+// The refinance Compute without a window: validation order and limits, the two sample refinances to
 // the cent, the cuts, the net present value's tails, and where each fault stops it.
 #include "core/fault.h"
 #include "core/number_to_text.h"
 #include "refinance/refinance_analysis.h"
 #include "refinance/refinance_boxes.h"
+#include "tests/support/sample_loans.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -29,8 +31,13 @@ constexpr Box kInputBoxes[8] = {Box::CurrentRate,  Box::ProposedRate, Box::Balan
                                 Box::Payment,      Box::NewBalance,   Box::CashOutlay,
                                 Box::ProposedLife, Box::DiscountRate};
 
-// The two worked examples.
-const Inputs kFirstExample{"9", "7", "80000", "804.62", "80000", "2000", "30", "7"};
+// "9 % into 7 %, 30 years" and "8.5 % into 6.5 %, 15 years".
+const Inputs kFirstExample = [] {
+    Inputs typed;
+    std::copy(sample_loans::kNineIntoSeven.typed.begin(), sample_loans::kNineIntoSeven.typed.end(),
+              typed.begin());
+    return typed;
+}();
 const Inputs kSecondExample{"8.5", "6.5", "100000", "950", "100000", "1500", "15", "6.5"};
 
 // The inputs with Edit`box`'s text replaced.
@@ -87,13 +94,15 @@ struct Example {
     const char* proposedTotal;
 };
 
-// Expected figures by hand: 804.62 * 183.24 months, 2000 + 532.24 * 360; 950 * 193.92,
-// 1500 + 871.10 * 180.
+// Expected figures by hand: 804.62 * 183.24 months, 2000 + 532.24 * 360 (see
+// tests/support/sample_loans.h); 950 * 193.92, 1500 + 871.10 * 180.
 const Example kExamples[] = {
-    {"nine percent into seven, thirty years",
+    {sample_loans::kNineIntoSeven.name,
      kFirstExample,
      {"      9.00", "      7.00", "  80000.00", "    804.62", "  80000.00", "   2000.00",
-      "     30.00", "   8356.56", "    272.38", " -46167.83", "     15.27", "$     532.24",
+      "     30.00", sample_loans::kNineIntoSeven.netPresentValue,
+      sample_loans::kNineIntoSeven.monthlySavings, sample_loans::kNineIntoSeven.totalSavings,
+      sample_loans::kNineIntoSeven.remainingLife, sample_loans::kNineIntoSeven.proposedPayment,
       "      7.00"},
      "147438.57",
      "193606.40"},

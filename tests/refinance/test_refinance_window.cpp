@@ -6,6 +6,7 @@
 #include "refinance/break_even_chart.h"
 #include "refinance/refinance_window.h"
 #include "tests/support/dialog_script.h"
+#include "tests/support/sample_loans.h"
 #include "tests/support/typing.h"
 #include "tests/support/window_state.h"
 #include "toolkit/fonts.h"
@@ -295,13 +296,10 @@ private slots:
     }
 
 private:
+    // "9 % into 7 %, 30 years", Edit1 to Edit7; typing Edit2 fills Edit13.
     void TypeFirstExample() {
-        const std::pair<toolkit::TEdit*, const char*> typed[] = {
-            {form_->Edit1, "9"},      {form_->Edit2, "7"},     {form_->Edit3, "80000"},
-            {form_->Edit4, "804.62"}, {form_->Edit5, "80000"}, {form_->Edit6, "2000"},
-            {form_->Edit7, "30"}};
-        for (const auto& [edit, text] : typed) {
-            Type(edit, text);
+        for (int box = 1; box <= 7; ++box) {
+            Type(form_->Box(box), sample_loans::kNineIntoSeven.typed[box - 1]);
         }
     }
     void ComputeFirstExample() {

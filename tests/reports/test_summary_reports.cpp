@@ -100,7 +100,8 @@ TEST_F(NewMortgageReport, AFigureTooWideForItsFieldPushesTheLineOn) {
 
 class RefinanceReport : public ::testing::Test {
 protected:
-    // The first worked example of the refinance window, figures as its Compute leaves them.
+    // "9 % into 7 %, 30 years" (tests/support/sample_loans.h), figures as its Compute leaves
+    // them.
     RefinanceReport() {
         loan.Rate = 9;
         loan.Amount = 80000;
@@ -196,7 +197,7 @@ TEST_F(RefinanceReport, MonthlySavingsFromThePaymentsAsTheyStand) {
 
 class PayoffReport : public ::testing::Test {
 protected:
-    // The worked example of the pay-off window.
+    // "8 % with 28 % tax and 20 % on gains" (tests/support/sample_loans.h).
     PayoffReport() {
         loan.Rate = 8;
         figures.MarginalTaxRate = 28;

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Quorvel Software
 // SPDX-License-Identifier: MIT
 
-// Writes PNGs of the schedule windows after the worked examples, for looking at them as a
-// user would: quorvel-schedule-screenshots OUTDIR. With KEEP_OPEN=MILLISECONDS the Extra
-// Payments window stays open that long at the end, so that a grab of a real X server's screen
-// can be taken from outside.
+// Writes PNGs of the schedule windows after the sample loans of tests/support/sample_loans.h, for
+// looking at them as a user would: quorvel-schedule-screenshots OUTDIR. With KEEP_OPEN=MILLISECONDS
+// the Extra Payments window stays open that long at the end, so that a grab of a real X server's
+// screen can be taken from outside.
 #include "schedules/amortization_window.h"
 #include "schedules/balance_chart.h"
 #include "schedules/biweekly_window.h"

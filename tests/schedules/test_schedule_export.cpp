@@ -40,7 +40,7 @@ TEST(ScheduleCsv, HeadingThenPlainFiguresARowALine) {
         core::Loan loan;
         std::vector<std::string> first; // the heading and the first rows
     } cases[] = {
-        {"the worked example",
+        {"1 000 at 12 %, a year",
          LoanOf(1000, 12, 100, 1),
          {"Month,Beginning Balance,Principal,Interest,Ending Balance",
           "1,1000.00,90.00,10.00,910.00", "2,910.00,90.90,9.10,819.10"}},

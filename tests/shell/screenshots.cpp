@@ -12,6 +12,7 @@
 #include "shell/about_box.h"
 #include "shell/application.h"
 #include "shell/main_menu_window.h"
+#include "tests/support/sample_loans.h"
 #include "toolkit/message_dlg.h"
 
 #include <QApplication>
@@ -60,10 +61,11 @@ int main(int argc, char** argv) {
     refinance::TForm4& form4 = *application.Form4;
     form4.Show();
     Save(&form4, dir, QStringLiteral("form4-start"));
-    const char* refinanceTexts[] = {"9", "7", "80000", "804.62", "80000", "2000", "30"};
+    const auto& refinanceTexts = sample_loans::kNineIntoSeven.typed; // Edit1..Edit7, Edit13
     for (int box = 1; box <= 7; ++box) {
         form4.Box(box)->setText(QString::fromLatin1(refinanceTexts[box - 1]));
     }
+    form4.Edit13->setText(QString::fromLatin1(refinanceTexts[7]));
     form4.Button1Click();
     Save(&form4, dir, QStringLiteral("form4-computed"));
     form4.ShowBreakEven();

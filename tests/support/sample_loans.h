@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+// The sample loans the tests, the benchmarks and the screenshots type into the windows, each
+// named for what it is, with its inputs as typed and the texts its Compute shows, derived by
+// hand. Plain C++: the analysis, CLI, report, window, print and benchmark code all use it.
+#include <array>
+
+namespace sample_loans {
+
+// A refinance as typed: Edit1 to Edit7, then Edit13 (which typing Edit2 has already filled).
+struct Refinance {
+    const char* name;
+    std::array<const char*, 8> typed;
+    // What Compute shows: Edit12 (proposed payment), Edit11 (remaining life), Edit9, Edit10
+    // and Edit8 (monthly savings, total savings, net present value).
+    const char* proposedPayment;
+    const char* remainingLife;
+    const char* monthlySavings;
+    const char* totalSavings;
+    const char* netPresentValue;
+};
+
+// "9 % into 7 %, 30 years": 80 000 left of a loan at 9 % paid with 804.62 a month (the
+// payment of 100 000 at 9 % over 30 years), refinanced at 7 % over 30 years for 2 000 cash,
+// discounted at the proposed rate.
+//   proposed payment: i = 0.07 / 12, (1 + i)^360 = 8.11649, 80000 i / (1 - 1 / 8.11649)
+//     = 466.667 / 0.876794 = 532.24 (cut to the cent);
+//   remaining life: ln(804.62 / (804.62 - 600)) / ln(1.0075) = 183.25 months, 15.27 years;
+//   monthly savings: 804.62 - 532.24 = 272.38;
+//   total savings: 804.62 * 183.24 - (2000 + 532.24 * 360) = 147438.57 - 193606.40;
+//   net present value: 272.38 for 183 months less 532.24 for the 177 after them, discounted
+//     at i (30587 - 20231), less the 2000 outlay: 8356.56.
+inline constexpr Refinance kNineIntoSeven{
+    "9 % into 7 %, 30 years",
+    {"9", "7", "80000", "804.62", "80000", "2000", "30", "7"},
+    "$     532.24",
+    "     15.27",
+    "    272.38",
+    " -46167.83",
+    "   8356.56",
+};
+
+// The new-mortgage window's texts for a payment found from the other three.
+struct NewMortgage {
+    const char* name;
+    const char* amount;  // Edit2
+    const char* rate;    // Edit3
+    const char* life;    // Edit4
+    const char* payment; // Edit1 as Compute shows it
+};
+
+// "100 000 at 8 %, 30 years": i = 0.08 / 12, (1 + i)^360 = 10.9357, so
+// 666.667 / (1 - 1 / 10.9357) = 666.667 / 0.908557 = 733.76.
+inline constexpr NewMortgage kEightPercentThirtyYears{"100 000 at 8 %, 30 years", "100000", "8",
+                                                      "30", "    733.76"};
+
+// The pay-off window's three rates and the breakeven rate they give.
+struct Payoff {
+    const char* name;
+    const char* rate;         // Edit3
+    const char* marginalTax;  // Edit5
+    const char* capitalGains; // Edit6
+    const char* breakeven;    // Edit7 as Compute shows it
+};
+
+// "8 % with 28 % tax and 20 % on gains": (1 - 0.28) * 8 / (1 - 0.20) = 5.76 / 0.8 = 7.20.
+inline constexpr Payoff kEightPercentTaxed{"8 % with 28 % tax and 20 % on gains", "8", "28", "20",
+                                           "      7.20"};
+
+} // namespace sample_loans
