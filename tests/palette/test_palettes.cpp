@@ -103,6 +103,11 @@ private slots:
     void initTestCase() {
         shell::InitToolkit();
         desktop_ = QApplication::palette();
+        // The run under a dark desktop theme must really have one.
+        if (qEnvironmentVariableIsSet("QUORVEL_EXPECT_DARK_DESKTOP")) {
+            QVERIFY2(Luminance(Rgb(desktop_.color(QPalette::Base))) < 0.5,
+                     "the desktop theme gave no dark palette");
+        }
     }
     void init() { QApplication::setPalette(desktop_); }
     void cleanup() {

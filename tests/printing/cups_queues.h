@@ -5,6 +5,7 @@
 
 #include "pdf_reader.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -76,9 +77,11 @@ inline bool Cups(const QString& program, const QStringList& arguments) {
            process.exitCode() == 0;
 }
 
-// A second queue on cups-pdf, made for one test and removed after it.
+// A second queue on cups-pdf, made for one test and removed after it. Its name carries the
+// test process's id, since the same test may run twice at once (offscreen and on X).
 struct ExtraQueue {
-    explicit ExtraQueue(const QString& queue) : name(queue) {
+    explicit ExtraQueue(const QString& queue)
+        : name(QString("%1-%2").arg(queue).arg(QCoreApplication::applicationPid())) {
         // pdftocairo keeps the text of the PDFs extractable, as on the daemon's own queue.
         ok = Cups("lpadmin",
                   {"-p", name, "-v", "cups-pdf:/", "-E", "-m", "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd",
