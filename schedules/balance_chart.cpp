@@ -160,7 +160,6 @@ QPainterPath BalancePath(const BalanceSeries& series, const QRectF& plot, const 
 BalanceChart::BalanceChart(toolkit::Printer& printer, QWidget* parent)
     : QWidget(parent, Qt::Window), printer_(printer) {
     setObjectName(QStringLiteral("BalanceChart"));
-    setAccessibleName(QStringLiteral("Balance Chart"));
     setMouseTracking(true);
     setMinimumSize(360, 280);
     resize(720, 520);
@@ -201,7 +200,27 @@ void BalanceChart::SetTable(const QString& title, const QString& numberHeading,
     comparisonName_.clear();
     hovered_ = -1;
     setWindowTitle(QStringLiteral("Balance Chart - ") + title_);
+    setAccessibleName(windowTitle());
+    setAccessibleDescription(Summary());
     update();
+}
+
+QString BalanceChart::Summary() const {
+    if (rows_.empty()) {
+        return QStringLiteral("The table is empty.");
+    }
+    const auto dollars = [](core::Extended v) {
+        return QStringLiteral("$") + QString::fromStdString(core::NumberToText(v, 0, 2));
+    };
+    core::Extended interest = 0;
+    for (const ScheduleRow& row : rows_) {
+        interest += row.InterestPaid;
+    }
+    return QStringLiteral("A loan of %1 paid off in %2 %3 (%4 years), with total interest of %5.")
+        .arg(dollars(rows_.front().Balance), numberHeading_.toLower())
+        .arg(rows_.back().number)
+        .arg(QString::fromStdString(core::NumberToText(series_.years.back(), 0, 2)),
+             dollars(interest));
 }
 
 QString BalanceChart::ReadOut() const {

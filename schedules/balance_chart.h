@@ -42,6 +42,11 @@ public:
     // Adds `text`, running `action`, to the chart's context menu after "Print...".
     void AddMenuAction(const QString& text, const std::function<void()>& action);
 
+    // What the chart shows, in words, for a screen reader: the loan, the row that pays it off
+    // and the total interest. It is the window's accessible description; its accessible name
+    // is its caption.
+    QString Summary() const;
+
     // The row under the mouse, or -1, and its read-out.
     int Hovered() const { return hovered_; }
     QString ReadOut() const;

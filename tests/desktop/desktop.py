@@ -91,6 +91,13 @@ def brightness(window, x, y, width, height):
                      "-colorspace", "gray", "-format", "%[fx:mean]", "info:"))
 
 
+def pixel(window, x, y):
+    """The colour of one pixel of a window as shown, as "srgb(R,G,B)"."""
+    return run("import", "-window", str(window), "-crop", f"1x1+{x}+{y}", "-depth", "8",
+               "-format", "srgb(%[fx:int(255*r+.5)],%[fx:int(255*g+.5)],%[fx:int(255*b+.5)])",
+               "info:")
+
+
 def screenshot(name):
     """The whole screen to SCREENSHOTS/name.png, when a folder is set."""
     if SCREENSHOTS:
