@@ -4,6 +4,7 @@
 // quorvel-cli refinance and payoff: the boxes and stored figures of one Compute, and its exit
 // status.
 #include "cli/commands.h"
+#include "tests/support/sample_loans.h"
 
 #include <gtest/gtest.h>
 #include <iostream>
@@ -46,10 +47,18 @@ CliRun Payoff(const std::vector<std::string>& args) {
     return Run(cli::RunPayoff, args);
 }
 
-const std::vector<std::string> kFirstExample{
-    "--current-rate",  "9",      "--proposed-rate", "7",     "--balance",     "80000",
-    "--payment",       "804.62", "--new-balance",   "80000", "--cash-outlay", "2000",
-    "--proposed-life", "30"};
+// "9 % into 7 %, 30 years" as options, Edit1 to Edit7; the discount rate is left to the copy.
+const std::vector<std::string> kFirstExample = [] {
+    const char* const options[] = {"--current-rate", "--proposed-rate", "--balance",
+                                   "--payment",      "--new-balance",   "--cash-outlay",
+                                   "--proposed-life"};
+    std::vector<std::string> args;
+    for (std::size_t i = 0; i < 7; ++i) {
+        args.push_back(options[i]);
+        args.push_back(sample_loans::kNineIntoSeven.typed[i]);
+    }
+    return args;
+}();
 
 std::vector<std::string> With(std::vector<std::string> args, std::vector<std::string> more) {
     args.insert(args.end(), more.begin(), more.end());
@@ -80,8 +89,11 @@ TEST(RefinanceCli, Outcomes) {
         {"first example as JSON, discount rate copied from the proposed rate",
          With(kFirstExample, {"--json"}),
          0,
-         {R"("Edit8":"   8356.56","Edit9":"    272.38","Edit10":" -46167.83",)"
-          R"("Edit11":"     15.27","Edit12":"$     532.24","Edit13":"      7.00"})",
+         {std::string(R"("Edit8":")") + sample_loans::kNineIntoSeven.netPresentValue +
+              R"(","Edit9":")" + sample_loans::kNineIntoSeven.monthlySavings + R"(","Edit10":")" +
+              sample_loans::kNineIntoSeven.totalSavings + R"(","Edit11":")" +
+              sample_loans::kNineIntoSeven.remainingLife + R"(","Edit12":")" +
+              sample_loans::kNineIntoSeven.proposedPayment + R"(","Edit13":"      7.00"})",
           R"("values":{"Rate":"9","Amount":"80000","Payment":"804.62000000011176",)"
           R"("Life":"15.270000000004075","SumOfPayments":"147438.56879997253",)",
           R"("DiscountRate":"7","ProposedPayment":"532.24000000022352",)"

@@ -5,6 +5,7 @@
 // device as the printer, or as plain text on standard output.
 #include "core/product.h"
 #include "tests/cli/run_cli.h"
+#include "tests/support/sample_loans.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -83,8 +84,11 @@ TEST(CliReports, TextReportAloneOnStandardOutput) {
 
 // The reports of the other windows, from their own Computes of the sample loans.
 TEST(CliReports, TextReportsOfTheAnalyses) {
+    const sample_loans::Refinance& nineIntoSeven = sample_loans::kNineIntoSeven;
+    const auto& t = nineIntoSeven.typed; // Edit1 to Edit7, then Edit13
+    const sample_loans::Payoff& taxed = sample_loans::kEightPercentTaxed;
     struct Case {
-        const char* what;
+        std::string what;
         std::vector<std::string> args;
         std::size_t lineCount;
         std::vector<std::pair<std::size_t, std::string>> lines; // numbered from 1
@@ -93,18 +97,19 @@ TEST(CliReports, TextReportsOfTheAnalyses) {
     const std::string result(12, ' ');
     const std::string caption(20, ' ');
     const std::vector<Case> cases = {
-        {"refinance: 9 % into 7 %, 30 years",
-         {"refinance", "--current-rate", "9", "--proposed-rate", "7", "--balance", "80000",
-          "--payment", "804.62", "--new-balance", "80000", "--cash-outlay", "2000",
-          "--proposed-life", "30", "--discount-rate", "7"},
+        {std::string("refinance: ") + nineIntoSeven.name,
+         {"refinance", "--current-rate", t[0], "--proposed-rate", t[1], "--balance", t[2],
+          "--payment", t[3], "--new-balance", t[4], "--cash-outlay", t[5], "--proposed-life", t[6],
+          "--discount-rate", t[7]},
          41,
          {{15, label + "Monthly payment" + std::string(13, ' ') + "$      804.62   $      532.24"},
           {21, label + "Life of loan in years" + std::string(17, ' ') + "       30.00"},
           {27, result + ">>>   Net present value           $     8356.56   <<<"},
           {29, result + ">>>   Savings in monthly payment  $      272.38   <<<"},
           {31, result + ">>>   Savings in total payments   $   -46167.83   <<<"}}},
-        {"pay-off: 8 % with 28 % tax and 20 % on gains",
-         {"payoff", "--rate", "8", "--marginal-tax", "28", "--capital-gains-tax", "20"},
+        {std::string("pay-off: ") + taxed.name,
+         {"payoff", "--rate", taxed.rate, "--marginal-tax", taxed.marginalTax,
+          "--capital-gains-tax", taxed.capitalGains},
          26,
          {{11, caption + "Current Interest rate:       " + "      8.00 %"},
           {13, caption + "Marginal Tax Rate:           " + "     28.00 %"},

@@ -8,6 +8,7 @@
 #include "reports/new_mortgage_report.h"
 #include "schedules/amortization_report.h"
 #include "schedules/biweekly_report.h"
+#include "tests/support/sample_loans.h"
 
 #include <QList>
 #include <QString>
@@ -35,22 +36,25 @@ struct SampleReports {
         biWeekly.BiWeeklySum = 1056.25L;
         biWeeklySchedule.PeriodCount = 22;
 
-        currentLoan.Rate = 9;
-        currentLoan.Amount = 80000;
-        currentLoan.Payment = 804.62;
-        refinance.ProposedRate = 7;
-        refinance.NewBalance = 80000;
-        refinance.CashOutlay = 2000;
-        refinance.ProposedLife = 30;
-        refinance.DiscountRate = 7;
-        refinance.ProposedPayment = 532.24;
-        refinance.NetPresentValue = 8356.56;
-        refinance.TotalSavings = -46167.83;
+        using sample_loans::Value;
+        const sample_loans::Refinance& nineIntoSeven = sample_loans::kNineIntoSeven;
+        currentLoan.Rate = Value(nineIntoSeven.typed[0]);
+        currentLoan.Amount = Value(nineIntoSeven.typed[2]);
+        currentLoan.Payment = Value(nineIntoSeven.typed[3]);
+        refinance.ProposedRate = Value(nineIntoSeven.typed[1]);
+        refinance.NewBalance = Value(nineIntoSeven.typed[4]);
+        refinance.CashOutlay = Value(nineIntoSeven.typed[5]);
+        refinance.ProposedLife = Value(nineIntoSeven.typed[6]);
+        refinance.DiscountRate = Value(nineIntoSeven.typed[7]);
+        refinance.ProposedPayment = Value(nineIntoSeven.proposedPayment);
+        refinance.NetPresentValue = Value(nineIntoSeven.netPresentValue);
+        refinance.TotalSavings = Value(nineIntoSeven.totalSavings);
 
-        payoffLoan.Rate = 8;
-        payoff.MarginalTaxRate = 28;
-        payoff.CapitalGainsTaxRate = 20;
-        payoff.BreakevenRate = 7.2;
+        const sample_loans::Payoff& taxed = sample_loans::kEightPercentTaxed;
+        payoffLoan.Rate = Value(taxed.rate);
+        payoff.MarginalTaxRate = Value(taxed.marginalTax);
+        payoff.CapitalGainsTaxRate = Value(taxed.capitalGains);
+        payoff.BreakevenRate = Value(taxed.breakeven);
     }
 
     enum Report { NewMortgage, Amortization, BiWeekly, Refinance, Payoff };

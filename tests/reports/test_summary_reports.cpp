@@ -11,6 +11,7 @@
 #include "reports/new_mortgage_report.h"
 #include "reports/plain_text_writer.h"
 #include "reports/report_fonts.h"
+#include "tests/support/sample_loans.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -103,17 +104,19 @@ protected:
     // "9 % into 7 %, 30 years" (tests/support/sample_loans.h), figures as its Compute leaves
     // them.
     RefinanceReport() {
-        loan.Rate = 9;
-        loan.Amount = 80000;
-        loan.Payment = 804.62;
-        figures.ProposedRate = 7;
-        figures.NewBalance = 80000;
-        figures.CashOutlay = 2000;
-        figures.ProposedLife = 30;
-        figures.DiscountRate = 7;
-        figures.ProposedPayment = 532.24;
-        figures.NetPresentValue = 8356.56;
-        figures.TotalSavings = -46167.83;
+        using sample_loans::Value;
+        const sample_loans::Refinance& nineIntoSeven = sample_loans::kNineIntoSeven;
+        loan.Rate = Value(nineIntoSeven.typed[0]);
+        loan.Amount = Value(nineIntoSeven.typed[2]);
+        loan.Payment = Value(nineIntoSeven.typed[3]);
+        figures.ProposedRate = Value(nineIntoSeven.typed[1]);
+        figures.NewBalance = Value(nineIntoSeven.typed[4]);
+        figures.CashOutlay = Value(nineIntoSeven.typed[5]);
+        figures.ProposedLife = Value(nineIntoSeven.typed[6]);
+        figures.DiscountRate = Value(nineIntoSeven.typed[7]);
+        figures.ProposedPayment = Value(nineIntoSeven.proposedPayment);
+        figures.NetPresentValue = Value(nineIntoSeven.netPresentValue);
+        figures.TotalSavings = Value(nineIntoSeven.totalSavings);
         figures.MonthlySavings = 999; // the report sets it again before printing it
     }
     core::Loan loan;
@@ -199,10 +202,11 @@ class PayoffReport : public ::testing::Test {
 protected:
     // "8 % with 28 % tax and 20 % on gains" (tests/support/sample_loans.h).
     PayoffReport() {
-        loan.Rate = 8;
-        figures.MarginalTaxRate = 28;
-        figures.CapitalGainsTaxRate = 20;
-        figures.BreakevenRate = 7.2;
+        using sample_loans::Value;
+        loan.Rate = Value(sample_loans::kEightPercentTaxed.rate);
+        figures.MarginalTaxRate = Value(sample_loans::kEightPercentTaxed.marginalTax);
+        figures.CapitalGainsTaxRate = Value(sample_loans::kEightPercentTaxed.capitalGains);
+        figures.BreakevenRate = Value(sample_loans::kEightPercentTaxed.breakeven);
     }
     core::Loan loan;
     payoff::PayoffFigures figures;

@@ -7,8 +7,18 @@
 // named for what it is, with its inputs as typed and the texts its Compute shows, derived by
 // hand. Plain C++: the analysis, CLI, report, window, print and benchmark code all use it.
 #include <array>
+#include <cstdlib>
 
 namespace sample_loans {
+
+// The number a typed or shown text holds, blanks and a "$" before it skipped: what a report
+// test stores where the window's Compute would have.
+inline long double Value(const char* text) {
+    while (*text == ' ' || *text == '$') {
+        ++text;
+    }
+    return std::strtold(text, nullptr);
+}
 
 // A refinance as typed: Edit1 to Edit7, then Edit13 (which typing Edit2 has already filled).
 struct Refinance {
