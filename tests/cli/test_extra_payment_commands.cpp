@@ -104,14 +104,8 @@ TEST(ExtraPaymentCommand, RefusedExtrasExitOneWithTheWindowsMessage) {
     }
 }
 
-TEST(ExtraPaymentCommand, UsageErrorsAndFaults) {
-    EXPECT_EQ(Cli(Amortize({"--extra-once", "25"})).status, 64);
-    EXPECT_EQ(Cli(Amortize({"--extra-weekly", "25"})).status, 64);
-    EXPECT_EQ(Cli(Amortize({"--extra-monthly"})).status, 64);
-    EXPECT_EQ(Cli(Amortize({"--extra-monthly", "1", "--extra-monthly=2"})).status, 64);
-    EXPECT_EQ(Cli(Amortize({"--", "--extra-monthly", "1"})).status, 64);
-    EXPECT_EQ(Cli(Amortize({"--extra-monthly", "1", "--json", "--csv"})).status, 64);
-    EXPECT_EQ(Cli({"amortize", "--amount", "1000", "--extra-monthly", "1"}).status, 64);
+// The usage errors of the extra options are in the table of test_cli_errors.cpp.
+TEST(ExtraPaymentCommand, Faults) {
     // A life beyond the 16-bit count of months: the table's range check, exit 2.
     const cli_test::CliRun fault = Cli({"amortize", "--amount", "1000", "--rate", "12", "--payment",
                                         "100", "--life", "2730.6", "--extra-monthly", "1"});
