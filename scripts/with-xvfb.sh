@@ -96,8 +96,25 @@ mkdir -m 0700 "$XDG_RUNTIME_DIR"
 if ((atspi)); then
     command -v dbus-daemon >/dev/null || fail "dbus-daemon is not installed"
     [[ -x /usr/libexec/at-spi-bus-launcher ]] || fail "at-spi2-core is not installed"
+    # A session bus that starts no service on demand: only what is started here runs, and is
+    # ended here. (With the desktop's own services, a call made before the launcher below owns
+    # its name would start a second launcher, accessibility off, outside this script's reach.)
+    cat >"$run_dir/session.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$run_dir</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
     mkfifo "$run_dir/bus"
-    dbus-daemon --session --nofork --nopidfile --print-address=3 \
+    dbus-daemon --config-file="$run_dir/session.conf" --nofork --nopidfile --print-address=3 \
         3>"$run_dir/bus" >"$run_dir/dbus.log" 2>&1 &
     pids+=($!)
     read -r -t 30 DBUS_SESSION_BUS_ADDRESS <"$run_dir/bus" || fail "no D-Bus session"
@@ -116,8 +133,15 @@ if ((atspi)); then
         kill -0 "${pids[-1]}" 2>/dev/null || fail "the accessibility bus did not start"
         sleep 0.1
     done
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-        org.a11y.Bus.GetAddress >/dev/null 2>&1 || fail "the accessibility bus did not answer"
+    a11y_bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ') || fail "the accessibility bus did not answer"
+    # The registry, which every application joins when it starts, is started on the first call
+    # to it: made here, so that no application's first call waits for it (and, on a loaded
+    # machine, gives up).
+    dbus-send --bus="$a11y_bus" --print-reply --dest=org.a11y.atspi.Registry \
+        /org/a11y/atspi/accessible/root org.freedesktop.DBus.Properties.Get \
+        string:org.a11y.atspi.Accessible string:ChildCount >/dev/null 2>&1 ||
+        fail "the accessibility registry did not start"
 else
     # The command must not reach the machine's own session bus.
     unset DBUS_SESSION_BUS_ADDRESS

@@ -221,6 +221,9 @@ def accessible_application(pid):
 
     def find():
         desktop = pyatspi.Registry.getDesktop(0)
+        # The client keeps the desktop's children from its first look and follows them by
+        # events; one that came before it listened would be lost: look again each time.
+        desktop.clear_cache()
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
             try:
@@ -234,6 +237,7 @@ def accessible_application(pid):
 
 def accessible_window(app, caption):
     def find():
+        app.clear_cache()  # as for the desktop: the windows as they are now
         for i in range(app.childCount):
             window = app.getChildAtIndex(i)
             if window is not None and window.name == caption:
