@@ -410,6 +410,12 @@ private slots:
         QVERIFY(Activate(&other_));
         QVERIFY(Activate(form2_.get()));
         QCOMPARE(chart->Series().principal.size(), std::size_t(24));
+        // A screen reader reads the chart by its caption and a summary that follows the table.
+        QCOMPARE(chart->accessibleName(), QString("Balance Chart - Amortization Table"));
+        QVERIFY2(chart->accessibleDescription().startsWith(
+                     "A loan of $1000.00 paid off in month 24 (2.00 years), with total interest "
+                     "of $"),
+                 qPrintable(chart->accessibleDescription()));
     }
 
     void chartPrintsThroughThePrintDialog() {
