@@ -26,10 +26,11 @@ struct SampleReports {
         mortgage.SumOfPayments = 264153.6;
         amortizationSchedule.PeriodCount = 360;
 
-        smallLoan.Amount = 1000;
-        smallLoan.Rate = 13;
-        smallLoan.Payment = 100;
-        smallLoan.Life = 1;
+        const sample_loans::StoredLoan& forAYear = sample_loans::kThirteenPercentForAYear;
+        smallLoan.Amount = sample_loans::Value(forAYear.amount);
+        smallLoan.Rate = sample_loans::Value(forAYear.rate);
+        smallLoan.Payment = sample_loans::Value(forAYear.payment);
+        smallLoan.Life = sample_loans::Value(forAYear.life);
         biWeekly.PeriodsPerYear = 26;
         biWeekly.BiWeeklyPayment = 50;
         biWeekly.BiWeeklyLife = 0.85L;

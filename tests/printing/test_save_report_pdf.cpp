@@ -14,6 +14,7 @@
 #include "schedules/biweekly_window.h"
 #include "schedules/extra_payments_window.h"
 #include "tests/support/dialog_script.h"
+#include "tests/support/sample_loans.h"
 #include "toolkit/printer.h"
 #include "toolkit/save_file_dialog.h"
 #include "toolkit/save_report_pdf.h"
@@ -166,15 +167,16 @@ void SaveReportPdf::amortizationWindow() {
 }
 
 void SaveReportPdf::biWeeklyWindow() {
-    const core::Loan loan = StoredLoan("1000", "13", "100", "1");
+    const sample_loans::StoredLoan& sample = sample_loans::kThirteenPercentForAYear;
+    const core::Loan loan = StoredLoan(sample.amount, sample.rate, sample.payment, sample.life);
     core::WorkCells cells;
     schedules::ScheduleGlobals schedule;
     schedules::BiWeeklyGlobals biWeekly;
     schedules::TForm6 form(loan, schedule, biWeekly, cells, *printer);
     form.FormActivate();
-    SameAsTheCli(
-        form.SaveReportAction, "bi-weekly-report.pdf",
-        {"biweekly", "--amount", "1000", "--rate", "13", "--payment", "100", "--life", "1"});
+    SameAsTheCli(form.SaveReportAction, "bi-weekly-report.pdf",
+                 {"biweekly", "--amount", sample.amount, "--rate", sample.rate, "--payment",
+                  sample.payment, "--life", sample.life});
     QVERIFY(form.ListMenu->actions().contains(form.SaveReportAction));
 }
 
@@ -270,7 +272,8 @@ void SaveReportPdf::cancelWritesNothing() {
 // The report stops part way, as it would on paper: the fault box, and the file that was there
 // stays whole; no half-written file is left beside it. The printer's font is not touched.
 void SaveReportPdf::aFaultKeepsTheFileAsItWas() {
-    const core::Loan loan = StoredLoan("1000", "13", "100", "1");
+    const sample_loans::StoredLoan& sample = sample_loans::kThirteenPercentForAYear;
+    const core::Loan loan = StoredLoan(sample.amount, sample.rate, sample.payment, sample.life);
     schedules::ScheduleGlobals schedule;
     schedules::TForm2 form(loan, schedule, *printer);
     form.FormActivate();

@@ -8,6 +8,7 @@
 #include "schedules/amortization_window.h"
 #include "schedules/biweekly_window.h"
 #include "tests/support/dialog_script.h"
+#include "tests/support/sample_loans.h"
 #include "toolkit/printer.h"
 
 #include <QTemporaryDir>
@@ -20,11 +21,13 @@ private slots:
         printer = std::make_unique<toolkit::Printer>();
         boxes = std::make_unique<test_support::DialogScript>();
         dialogs = std::make_unique<test_support::PrintDialogScript>();
-        // 1 000 at 13 % paid with 100 a month for a year; its amortization has 12 months.
-        loan.Amount = 1000;
-        loan.Rate = 13;
-        loan.Payment = 100;
-        loan.Life = 1;
+        // Its amortization has 12 months.
+        using sample_loans::Value;
+        const sample_loans::StoredLoan& sample = sample_loans::kThirteenPercentForAYear;
+        loan.Amount = Value(sample.amount);
+        loan.Rate = Value(sample.rate);
+        loan.Payment = Value(sample.payment);
+        loan.Life = Value(sample.life);
         loan.SumOfPayments = 1200;
     }
     void cleanup() {

@@ -11,6 +11,7 @@
 #include "schedules/save_file_dialog.h"
 #include "tests/printing/print_dialog_script.h"
 #include "tests/support/dialog_script.h"
+#include "tests/support/sample_loans.h"
 #include "toolkit/fonts.h"
 #include "toolkit/printer.h"
 
@@ -40,6 +41,11 @@ void SetLoan(core::Loan& loan, core::Extended amount, core::Extended rate, core:
     loan.Rate = rate;
     loan.Payment = payment;
     loan.Life = life;
+}
+
+void SetLoan(core::Loan& loan, const sample_loans::StoredLoan& sample) {
+    SetLoan(loan, sample_loans::Value(sample.amount), sample_loans::Value(sample.rate),
+            sample_loans::Value(sample.payment), sample_loans::Value(sample.life));
 }
 
 bool Activate(QWidget* window) {
@@ -142,7 +148,7 @@ private slots:
         QCOMPARE(form2_->ListBox1->count(), 12);
         QCOMPARE(form2_->ListBox1->item(0)->text(), kMonth1);
 
-        SetLoan(state_->loan, 1000, 13, 100, 1);
+        SetLoan(state_->loan, sample_loans::kThirteenPercentForAYear);
         form6_->Show();
         QVERIFY(Activate(form6_.get()));
         QCOMPARE(Boxes(*form6_), (QStringList{"     50.00", "      0.85", "   1056.25"}));
@@ -168,7 +174,7 @@ private slots:
         QCOMPARE(form2_->Rows().size(), std::size_t(24));
         QCOMPARE(state_->schedule.PeriodCount.value(), core::Extended(24));
 
-        SetLoan(state_->loan, 1000, 13, 100, 1);
+        SetLoan(state_->loan, sample_loans::kThirteenPercentForAYear);
         form6_->Show();
         QVERIFY(Activate(form6_.get()));
         QVERIFY(Activate(&other_));
@@ -184,7 +190,7 @@ private slots:
     }
     void closeEmptiesTheListAndTheNextShowingRebuilds() {
         QFETCH(bool, exitButton);
-        SetLoan(state_->loan, 1000, 13, 100, 1);
+        SetLoan(state_->loan, sample_loans::kThirteenPercentForAYear);
         for (schedules::ScheduleWindow* form :
              {static_cast<schedules::ScheduleWindow*>(form2_.get()),
               static_cast<schedules::ScheduleWindow*>(form6_.get())}) {
@@ -250,7 +256,7 @@ private slots:
 
     // 32767 payments that never clear the loan overflow the count after Edit1 is set.
     void biWeeklyCountOverflowSetsOnlyTheFirstBox() {
-        SetLoan(state_->loan, 1000, 13, 100, 1);
+        SetLoan(state_->loan, sample_loans::kThirteenPercentForAYear);
         form6_->Show();
         QVERIFY(Activate(form6_.get()));
         SetLoan(state_->loan, 1e9L, 0, 10, 1260.25L);
@@ -332,7 +338,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath("table.csv");
         QString asked;
-        SetLoan(state_->loan, 1000, 13, 100, 1);
+        SetLoan(state_->loan, sample_loans::kThirteenPercentForAYear);
         schedules::ScheduleWindow* form = Window(window, *form2_, *form6_);
         form->Show();
         QVERIFY(Activate(form));
@@ -422,7 +428,7 @@ private slots:
         QTemporaryDir folder;
         test_support::PrintDialogScript printDialogs;
         printDialogs.ConfirmPdf(folder.filePath("chart.pdf"));
-        SetLoan(state_->loan, 1000, 13, 100, 1);
+        SetLoan(state_->loan, sample_loans::kThirteenPercentForAYear);
         form6_->Show();
         QVERIFY(Activate(form6_.get()));
         form6_->ShowChart();

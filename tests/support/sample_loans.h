@@ -80,4 +80,20 @@ struct Payoff {
 inline constexpr Payoff kEightPercentTaxed{"8 % with 28 % tax and 20 % on gains", "8", "28", "20",
                                            "      7.20"};
 
+// A loan as a Compute leaves it in the shared figures, for the schedule windows.
+struct StoredLoan {
+    const char* name;
+    const char* amount;
+    const char* rate; // a year, in percent
+    const char* payment;
+    const char* life; // in years
+};
+
+// "1 000 at 13 %, 100 a month for a year": the first month pays 1000 * 0.13 / 12 = 10.83
+// interest and 89.17 principal, leaving 910.83; the eleventh month clears it and the twelfth
+// prints zeros. Paid bi-weekly, 50 every two weeks at 0.13 / 26 = 0.5 % a payment clears it
+// with the 22nd payment: 0.85 years and 1056.25 in all.
+inline constexpr StoredLoan kThirteenPercentForAYear{"1 000 at 13 %, 100 a month for a year",
+                                                     "1000", "13", "100", "1"};
+
 } // namespace sample_loans
