@@ -19,11 +19,15 @@ silent() {
         { printf '%s\n' "$said" >&2; echo "failed: $*" >&2; return 1; }
 }
 
+# The package's build makes the metainfo and the manual pages from their templates, with the
+# project's version: the checks read what it made, which is what the package installs.
+./make.sh package >/dev/null
+made=${QUORVEL_BUILD_DIR:-build}-package/packaging
+
 silent desktop-file-validate packaging/*.desktop
 # No network here: the homepage and the screenshots' addresses are not fetched.
-check appstreamcli validate --explain --no-net packaging/*.metainfo.xml
-silent mandoc -T lint packaging/*.1
+check appstreamcli validate --explain --no-net "$made"/*.metainfo.xml
+silent mandoc -T lint "$made"/*.1
 
-./make.sh package >/dev/null
 check lintian --fail-on error,warning quorvel_*.deb
 echo "desktop entry, metainfo, manual pages and package: clean"

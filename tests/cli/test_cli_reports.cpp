@@ -75,7 +75,7 @@ TEST(CliReports, TextReportAloneOnStandardOutput) {
     EXPECT_EQ(run.status, 0);
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 27u);
-    EXPECT_EQ(lines[4], std::string(34, ' ') + "Quorvel  v2.6");
+    EXPECT_EQ(lines[4], std::string(34, ' ') + "Quorvel  " + core::kVersionTag);
     // 100000 at 8 percent over 30 years: 733.76 a month, its last digit in column 63.
     EXPECT_EQ(lines[9], std::string(18, ' ') + "Payment per Period*" + std::string(13, ' ') +
                             "$      733.76");

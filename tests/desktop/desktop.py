@@ -13,6 +13,7 @@ import re
 import subprocess
 import sys
 import time
+from pathlib import Path
 
 TIMEOUT = float(os.environ.get("QUORVEL_DESKTOP_TIMEOUT", "30"))
 WINDOW_MANAGER = os.environ.get("QUORVEL_WM", "none")
@@ -155,7 +156,14 @@ def send_delete_window(window):
 
 # --- the application ------------------------------------------------------------------------
 
-MAIN_CAPTION = "Quorvel   v2.6"
+def project_version():
+    """The major and minor version of the one project() line, as the main menu shows it."""
+    cmake = (Path(__file__).resolve().parents[2] / "CMakeLists.txt").read_text()
+    major, minor = re.search(r"project\(quorvel VERSION (\d+)\.(\d+)", cmake).groups()
+    return f"{major}.{minor}"
+
+
+MAIN_CAPTION = "Quorvel   v" + project_version()
 
 
 class Application:

@@ -60,7 +60,8 @@ void CupsPrinting::aReportThroughThePdfQueue() {
     QVERIFY2(!pdf.isEmpty(), qPrintable("nothing in " + OutputFolder().path()));
     const QStringList text = printing_test::LayoutLines(pdf);
     for (const QString& line :
-         {QString("Quorvel v2.6"), QString("Should you pay off your existing mortgage?"),
+         {QString("Quorvel ") + core::kVersionTag,
+          QString("Should you pay off your existing mortgage?"),
           QString("Current Interest rate: 8.00 %"), QString("Marginal Tax Rate: 28.00 %"),
           QString("Capital Gains Tax Rate: 20.00 %"), QString("Breakeven Interest Rate: 7.20 %"),
           QString(core::kPublisherNotice)}) {

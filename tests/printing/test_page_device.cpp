@@ -4,6 +4,7 @@
 // The page device against Qt's own text drawing: each text measures as QFontMetrics measures
 // it and lands on the page exactly where QPainter::drawText puts it, though the device paints
 // the glyphs it measured and leaves most blanks out.
+#include "core/product.h"
 #include "pdf_reader.h"
 #include "reports/font_description.h"
 #include "toolkit/qt_page_device.h"
@@ -43,7 +44,7 @@ std::vector<Placed> Texts() {
         {kFixed, 0, 1200, "a  b" + wide},
         {kFixed, 0, 1500, wide},
         {kNote, 11, 1800, "      * Payment is one-half the Monthly Principal and Interest (PI)"},
-        {kItalic, 4000, 2100, "  Version 2.6  AV Ty"},
+        {kItalic, 4000, 2100, std::string("  ") + core::kVersionText + "  AV Ty"},
         {kNote, 0, 2400, "T" + wide + "A" + wide + "V" + wide + "."},
     };
 }

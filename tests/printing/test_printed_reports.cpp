@@ -81,7 +81,7 @@ void PrintedReports::eachReportAsPdf_data() {
     const QString notice = core::kPublisherNotice;
     QTest::newRow("new mortgage: figures end in column 63")
         << int(SampleReports::NewMortgage)
-        << QStringList{"Quorvel v2.6",
+        << QStringList{QString("Quorvel ") + core::kVersionTag,
                        "Payment per Period* $ 733.76",
                        "Amount of Mortgage $ 100000.00",
                        "Interest Rate per Year 8.00%",
@@ -95,8 +95,8 @@ void PrintedReports::eachReportAsPdf_data() {
         << QList<QList<int>>{{51, 63}, {64}, {51, 63}};
     QTest::newRow("amortization: rows of width-14 fields behind 9 blanks")
         << int(SampleReports::Amortization)
-        << QStringList{"Quorvel v2.6", "Payment per Period* $ 733.76", notice,
-                       "Beginning Principal Interest Ending",
+        << QStringList{QString("Quorvel ") + core::kVersionTag, "Payment per Period* $ 733.76",
+                       notice, "Beginning Principal Interest Ending",
                        "Month Balance Payment Payment Balance"}
         << QStringList{"1 100000.00 67.09 666.67 99932.91", "Beginning Principal Interest Ending",
                        "Month Balance Payment Payment Balance"}
@@ -116,7 +116,7 @@ void PrintedReports::eachReportAsPdf_data() {
         << QList<QList<int>>{{12, 26, 40, 54, 68}, {63}};
     QTest::newRow("refinance: current and proposed columns")
         << int(SampleReports::Refinance)
-        << QStringList{"Quorvel v2.6",
+        << QStringList{QString("Quorvel ") + core::kVersionTag,
                        "CURRENT PROPOSED",
                        "Interest rate per year 9.00 % 7.00 %",
                        "Loan balance $ 80000.00",
@@ -138,7 +138,7 @@ void PrintedReports::eachReportAsPdf_data() {
         << QList<QList<int>>{{51, 67}, {52, 56, 68}, {52, 54, 68, 70}, {61}, {61, 63}, {59, 65}};
     QTest::newRow("pay-off: rates of width 10 behind 49 characters")
         << int(SampleReports::Payoff)
-        << QStringList{"Quorvel v2.6",
+        << QStringList{QString("Quorvel ") + core::kVersionTag,
                        "Should you pay off your existing mortgage?",
                        "Current Interest rate: 8.00 %",
                        "Marginal Tax Rate: 28.00 %",

@@ -75,7 +75,7 @@ TEST_F(ExtraPaymentsReport, SummaryExtrasFiguresAndRows) {
         "           4      349.03       96.51      100.00        3.49      152.52",
         "           5      152.52       98.47       54.05        1.53        0.00",
     };
-    EXPECT_EQ(report.text(5), Blanks(34) + "Quorvel  v2.6");
+    EXPECT_EQ(report.text(5), Blanks(34) + "Quorvel  " + core::kVersionTag);
     EXPECT_EQ(report.text(19), Blanks(18) + "Sum of all payments" + Blanks(13) + "$     1200.00");
     EXPECT_EQ(report.text(27), Blanks(73) + core::kPublisherNotice);
     EXPECT_EQ(report.text(28), "");

@@ -54,7 +54,7 @@ protected:
 TEST_F(AmortizationReport, SummaryHeadingsAndRows) {
     schedules::WriteAmortizationReport(report, loan, schedule);
     ASSERT_EQ(report.LineCount(), 34 + 12);
-    EXPECT_EQ(report.text(5), Blanks(34) + "Quorvel  v2.6");
+    EXPECT_EQ(report.text(5), Blanks(34) + "Quorvel  " + core::kVersionTag);
     EXPECT_EQ(report.text(10), Blanks(18) + "Payment per Period*" + Blanks(13) + "$      100.00");
     EXPECT_EQ(report.text(19), Blanks(18) + "Sum of all payments" + Blanks(13) + "$     1200.00");
     EXPECT_EQ(report.text(27), Blanks(73) + core::kPublisherNotice);
@@ -163,7 +163,7 @@ TEST_F(BiWeeklyReport, SummaryHeadingsAndRows) {
     ASSERT_EQ(report.LineCount(), 37 + 22);
     const std::string label = Blanks(18);
     const std::vector<std::pair<int, std::string>> lines = {
-        {5, Blanks(34) + "Quorvel  v2.6"},
+        {5, Blanks(34) + "Quorvel  " + core::kVersionTag},
         {10, label + "Payment per Month (PI)" + Blanks(10) + "$      100.00"},
         {12, label + "Amount of Mortgage" + Blanks(14) + "$     1000.00"},
         {14, label + "Interest Rate per Year" + Blanks(11) + "       13.00%"},

@@ -57,7 +57,7 @@ protected:
 TEST_F(NewMortgageReport, Lines) {
     reports::WriteNewMortgageReport(report, loan);
     ExpectLines(report, 27,
-                {{5, Blanks(34) + "Quorvel  v2.6"},
+                {{5, Blanks(34) + "Quorvel  " + core::kVersionTag},
                  {10, Blanks(18) + "Payment per Period*" + Blanks(13) + "$" + "      734.50"},
                  {12, Blanks(18) + "Amount of Mortgage" + Blanks(14) + "$" + "    80000.00"},
                  {14, Blanks(18) + "Interest Rate per Year" + Blanks(11) + "        8.50%"},
@@ -84,7 +84,7 @@ TEST_F(NewMortgageReport, Fonts) {
     EXPECT_EQ(title[0].font, fonts.title.font);
     EXPECT_EQ(title[0].text, Blanks(34) + "Quorvel");
     EXPECT_EQ(title[1].font, fonts.versionTag.font);
-    EXPECT_EQ(title[1].text, "  v2.6");
+    EXPECT_EQ(title[1].text, std::string("  ") + core::kVersionTag);
     for (int number : {10, 12, 14, 16, 19, 23, 27}) {
         SCOPED_TRACE("line " + std::to_string(number));
         EXPECT_EQ(report.line(number).pieces.size(), 1u); // one write statement
@@ -129,7 +129,7 @@ TEST_F(RefinanceReport, Lines) {
     const std::string label = Blanks(11);
     ExpectLines(
         report, 41,
-        {{5, Blanks(25) + "Quorvel  v2.6"},
+        {{5, Blanks(25) + "Quorvel  " + core::kVersionTag},
          {9, Blanks(44) + "CURRENT" + Blanks(8) + "PROPOSED"},
          {11, label + "Interest rate per year" + Blanks(7) + "        9.00 %          7.00 %"},
          {13, label + "Loan balance" + Blanks(16) + "$    80000.00"},
@@ -186,7 +186,7 @@ TEST_F(RefinanceReport, Fonts) {
     EXPECT_EQ(title[1].font, fonts.title.font);
     EXPECT_EQ(title[1].text, "Quorvel");
     EXPECT_EQ(title[2].font, fonts.versionTag.font);
-    EXPECT_EQ(title[2].text, "  v2.6");
+    EXPECT_EQ(title[2].text, std::string("  ") + core::kVersionTag);
 }
 
 // The monthly savings are the payments as they stand at printing, not as Compute left them:
@@ -217,7 +217,7 @@ TEST_F(PayoffReport, Lines) {
     payoff::WritePayoffReport(report, loan, figures);
     const std::string caption = Blanks(20);
     ExpectLines(report, 26,
-                {{5, Blanks(25) + "Quorvel  v2.6"},
+                {{5, Blanks(25) + "Quorvel  " + core::kVersionTag},
                  {9, Blanks(8) + "Should you pay off your existing mortgage?"},
                  {11, caption + "Current Interest rate:" + Blanks(7) + "      8.00 %"},
                  {13, caption + "Marginal Tax Rate:" + Blanks(11) + "     28.00 %"},
@@ -256,7 +256,8 @@ TEST(PlainTextReport, OneLinePerLineEndWithoutFonts) {
         expected += lines.text(number) + "\n";
     }
     EXPECT_EQ(text.Text(), expected);
-    EXPECT_EQ(text.Text().substr(0, 5 + 25 + 13), "\n\n\n\n" + Blanks(25) + "Quorvel  v2.6\n");
+    const std::string title = Blanks(25) + "Quorvel  " + core::kVersionTag;
+    EXPECT_EQ(text.Text().substr(0, 4 + title.size() + 1), "\n\n\n\n" + title + "\n");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // The printer as a text device: where each piece lands, how high lines are, when pages
 // break, and which font a job begins with.
 #include "core/fault.h"
+#include "core/product.h"
 #include "fake_page_device.h"
 #include "payoff/payoff_report.h"
 #include "refinance/refinance_report.h"
@@ -266,7 +267,8 @@ TEST(TextDevice, TitleLinesAndColumnsOnThePage) {
     device.End();
     // Title font characters are 13 wide, the small italic 6, the fixed 8.
     EXPECT_EQ(PlacedOf(formA).at(0), (Placed{1, 0, 40, std::string(34, ' ') + "Quorvel"}));
-    EXPECT_EQ(PlacedOf(formA).at(1), (Placed{1, 41 * 13, 40, "  v2.6"}));
+    EXPECT_EQ(PlacedOf(formA).at(1),
+              (Placed{1, 41 * 13, 40, std::string("  ") + core::kVersionTag}));
     // Rows 6 to 9 are small italic empty lines below a line 27 + 2 high.
     const auto& payment = formA.drawn.at(2);
     EXPECT_EQ(payment.y, 40 + 29 + 4 * 13);
@@ -279,7 +281,8 @@ TEST(TextDevice, TitleLinesAndColumnsOnThePage) {
     deviceB.End();
     EXPECT_EQ(PlacedOf(formB).at(0), (Placed{1, 0, 52, std::string(25, ' ')}));
     EXPECT_EQ(PlacedOf(formB).at(1), (Placed{1, 25 * 8, 52, "Quorvel"}));
-    EXPECT_EQ(PlacedOf(formB).at(2), (Placed{1, 25 * 8 + 7 * 13, 52, "  v2.6"}));
+    EXPECT_EQ(PlacedOf(formB).at(2),
+              (Placed{1, 25 * 8 + 7 * 13, 52, std::string("  ") + core::kVersionTag}));
     EXPECT_EQ(formB.drawn.at(3).y, 52 + 29 + 3 * 16); // rows 6 to 8 in the fixed font
 }
 

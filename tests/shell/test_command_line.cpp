@@ -3,6 +3,8 @@
 
 // The application's command line, run as a user runs it: the built program in a child
 // process, with and without a display.
+#include "core/product.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -26,7 +28,8 @@ private slots:
         QTest::newRow("help after a Qt option")
             << QStringList{"-platform", "offscreen", "--help"} << QString() << 0 << "Usage: quorvel"
             << "";
-        QTest::newRow("version") << QStringList{"--version"} << QString() << 0 << "quorvel 2.6\n"
+        QTest::newRow("version") << QStringList{"--version"} << QString() << 0
+                                 << QString("quorvel ") + core::kVersion + "\n"
                                  << "";
         QTest::newRow("no display")
             << QStringList{} << QString() << 1 << ""

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // Start-up, the main menu, the close query and the About box.
+#include "core/product.h"
 #include "new_mortgage/new_mortgage_window.h"
 #include "payoff/payoff_window.h"
 #include "refinance/refinance_window.h"
@@ -53,7 +54,7 @@ private slots:
             QCOMPARE(windows[i]->isVisible(), i == 0);
         }
         QCOMPARE(app_->state.loan.Rate.value(), 0.0L);
-        QCOMPARE(app_->Form3->windowTitle(), QString("Quorvel   v2.6"));
+        QCOMPARE(app_->Form3->windowTitle(), QString("Quorvel   ") + core::kVersionTag);
         QCOMPARE(app_->Form3->size(), QSize(444, 333));
     }
 
@@ -177,7 +178,7 @@ private slots:
         app_->Form3->Button5->click();
         QVERIFY(app_->AboutBox->isVisible());
         QCOMPARE(app_->AboutBox->windowTitle(), QString("About"));
-        QCOMPARE(app_->AboutBox->Version->text(), QString("Version 2.6"));
+        QCOMPARE(app_->AboutBox->Version->text(), QString(core::kVersionText));
         QVERIFY(!app_->AboutBox->ProgramIcon->pixmap().isNull());
         app_->AboutBox->OKButton->click();
         QVERIFY(!app_->AboutBox->isVisible());
