@@ -4,6 +4,7 @@
 // quorvel-cli amortize and biweekly as a script runs them: exit statuses, the lines as the
 // windows list them, and the JSON shape.
 #include "tests/cli/run_cli.h"
+#include "tests/support/sample_loans.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -19,6 +20,13 @@ Args Loan(const char* command, const char* amount, const char* rate, const char*
     Args args{command, "--amount", amount, "--rate", rate, "--payment", payment, "--life", life};
     args.insert(args.end(), more.begin(), more.end());
     return args;
+}
+
+const sample_loans::StoredLoan& kForAYear = sample_loans::kThirteenPercentForAYear;
+
+Args ForAYear(const char* command, Args more = {}) {
+    return Loan(command, kForAYear.amount, kForAYear.rate, kForAYear.payment, kForAYear.life,
+                std::move(more));
 }
 
 struct CommandCase {
@@ -45,19 +53,21 @@ TEST(ScheduleCommands, ExitStatusAndOutput) {
           R"("values":{"Balance":"0","EndBalance":"0","PrincipalPaid":"0","InterestPaid":"0",)"
           R"("PeriodCount":"12"}})"},
          {}},
+        // Each box behind its label, padded to 26, and a "$" or a blank.
         {"the bi-weekly example: the three boxes first",
-         Loan("biweekly", "1000", "13", "100", "1"),
+         ForAYear("biweekly"),
          0,
-         {"Bi-Weekly Payment         $     50.00\n"
-          "Life of Mortgage (years)         0.85\n"
-          "Sum of all Payments       $   1056.25\n"
-          "  1    1000.00      45.00       5.00     955.00\n",
+         {std::string("Bi-Weekly Payment         $") + kForAYear.biWeeklyPayment + "\n" +
+              "Life of Mortgage (years)   " + kForAYear.biWeeklyLife + "\n" +
+              "Sum of all Payments       $" + kForAYear.biWeeklySum + "\n" +
+              "  1    1000.00      45.00       5.00     955.00\n",
           " 22       6.22       6.22       0.03       0.00\n"},
          {}},
         {"the bi-weekly example as JSON",
-         Loan("biweekly", "1000", "13", "100", "1", {"--json"}),
+         ForAYear("biweekly", {"--json"}),
          0,
-         {R"({"boxes":{"Edit1":"     50.00","Edit2":"      0.85","Edit3":"   1056.25"},)",
+         {std::string(R"({"boxes":{"Edit1":")") + kForAYear.biWeeklyPayment + R"(","Edit2":")" +
+              kForAYear.biWeeklyLife + R"(","Edit3":")" + kForAYear.biWeeklySum + R"("},)",
           R"("PeriodCount":"22","PeriodsPerYear":"26","BiWeeklyPayment":"50",)"},
          {}},
         {"the printed amortization report as text: the sum of payments beside the loan, rows "
@@ -69,9 +79,11 @@ TEST(ScheduleCommands, ExitStatusAndOutput) {
           "           2        910.00         90.90          9.10        819.10\n"},
          {}},
         {"the printed bi-weekly report as text ends with the payment that clears the loan",
-         Loan("biweekly", "1000", "13", "100", "1", {"--report", "-"}),
+         ForAYear("biweekly", {"--report", "-"}),
          0,
-         {"                  Bi-Weekly Payment*              $       50.00\n",
+         // The report's figure is twelve wide: two blanks more than the box's.
+         {std::string("                  Bi-Weekly Payment*              $  ") +
+              kForAYear.biWeeklyPayment + "\n",
           "          22          6.22          6.22          0.03          0.00\n"},
          {}},
         {"leading blanks are skipped, as in a box",
@@ -112,7 +124,7 @@ TEST(ScheduleCommands, ExitStatusAndOutput) {
           "\n12,0.00,0.00,0.00,0.00\n"},
          {}},
         {"--csv of the bi-weekly table has no boxes",
-         Loan("biweekly", "1000", "13", "100", "1", {"--csv"}),
+         ForAYear("biweekly", {"--csv"}),
          0,
          {"Payment,Beginning Balance,Principal,Interest,Ending Balance\n"
           "1,1000.00,45.00,5.00,955.00\n"},

@@ -32,9 +32,9 @@ struct SampleReports {
         smallLoan.Payment = sample_loans::Value(forAYear.payment);
         smallLoan.Life = sample_loans::Value(forAYear.life);
         biWeekly.PeriodsPerYear = 26;
-        biWeekly.BiWeeklyPayment = 50;
-        biWeekly.BiWeeklyLife = 0.85L;
-        biWeekly.BiWeeklySum = 1056.25L;
+        biWeekly.BiWeeklyPayment = sample_loans::Value(forAYear.biWeeklyPayment);
+        biWeekly.BiWeeklyLife = sample_loans::Value(forAYear.biWeeklyLife);
+        biWeekly.BiWeeklySum = sample_loans::Value(forAYear.biWeeklySum);
         biWeeklySchedule.PeriodCount = 22;
 
         using sample_loans::Value;

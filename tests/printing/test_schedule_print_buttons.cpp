@@ -71,9 +71,14 @@ void SchedulePrintButtons::biWeeklyWindow() {
     dialogs->ConfirmPdf(folder.filePath("biweekly.pdf"));
     form.Button2->click();
     const QStringList text = printing_test::LayoutLines(folder.filePath("biweekly.pdf"));
-    QVERIFY(text.contains("Bi-Weekly Payment* $ 50.00"));
-    QVERIFY(text.contains("Life of Mortgage in years 0.85"));
-    QVERIFY(text.contains("Sum of all payments $ 1056.25"));
+    // The window's three boxes, as pdftotext reads the report's lines.
+    const sample_loans::StoredLoan& sample = sample_loans::kThirteenPercentForAYear;
+    const auto read = [](std::string label, const char* box) {
+        return QString::fromStdString(sample_loans::Squeezed(label + box));
+    };
+    QVERIFY(text.contains(read("Bi-Weekly Payment* $", sample.biWeeklyPayment)));
+    QVERIFY(text.contains(read("Life of Mortgage in years", sample.biWeeklyLife)));
+    QVERIFY(text.contains(read("Sum of all payments $", sample.biWeeklySum)));
     QVERIFY(text.contains("1 1000.00 45.00 5.00 955.00"));
     QVERIFY(!text.filter(QRegularExpression("^22 .* 0\\.00$")).isEmpty());
 }

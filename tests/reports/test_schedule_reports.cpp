@@ -10,6 +10,7 @@
 #include "reports/report_fonts.h"
 #include "schedules/amortization_report.h"
 #include "schedules/biweekly_report.h"
+#include "tests/support/sample_loans.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -140,18 +141,20 @@ TEST_F(AmortizationReport, InterestDividesTheRateFirst) {
 
 class BiWeeklyReport : public ::testing::Test {
 protected:
-    // The worked example of the bi-weekly schedule, as its window's build leaves it.
+    // "1 000 at 13 %, 100 a month for a year", as its bi-weekly window's build leaves it.
     BiWeeklyReport() {
-        loan.Amount = 1000;
-        loan.Rate = 13;
-        loan.Payment = 100;
-        loan.Life = 1;
+        using sample_loans::Value;
+        loan.Amount = Value(sample.amount);
+        loan.Rate = Value(sample.rate);
+        loan.Payment = Value(sample.payment);
+        loan.Life = Value(sample.life);
         biWeekly.PeriodsPerYear = 26;
-        biWeekly.BiWeeklyPayment = 50;
-        biWeekly.BiWeeklyLife = 0.85L;
-        biWeekly.BiWeeklySum = 1056.25L;
+        biWeekly.BiWeeklyPayment = Value(sample.biWeeklyPayment);
+        biWeekly.BiWeeklyLife = Value(sample.biWeeklyLife);
+        biWeekly.BiWeeklySum = Value(sample.biWeeklySum);
         schedule.PeriodCount = 22;
     }
+    const sample_loans::StoredLoan& sample = sample_loans::kThirteenPercentForAYear;
     core::Loan loan;
     schedules::BiWeeklyGlobals biWeekly;
     schedules::ScheduleGlobals schedule;
@@ -169,7 +172,7 @@ TEST_F(BiWeeklyReport, SummaryHeadingsAndRows) {
         {14, label + "Interest Rate per Year" + Blanks(11) + "       13.00%"},
         {17, label + "Bi-Weekly Payment*" + Blanks(14) + "$       50.00"},
         {19, label + "Life of Mortgage in years" + Blanks(8) + "        0.85"},
-        {22, label + "Sum of all payments" + Blanks(13) + "$     1056.25"},
+        {22, label + "Sum of all payments" + Blanks(13) + sample.reportBiWeeklySum},
         {26, "      * Payment is one-half the Monthly Principal and Interest (PI) only--this "
              "does not include escrow payments"},
         {30, Blanks(73) + core::kPublisherNotice},

@@ -6,6 +6,7 @@
 #include "schedules/biweekly_schedule.h"
 #include "tests/core/fault_of.h"
 #include "tests/schedules/schedule_recorder.h"
+#include "tests/support/sample_loans.h"
 
 #include <gtest/gtest.h>
 
@@ -34,12 +35,16 @@ Built Build(const core::Loan& loan) {
     return built;
 }
 
-TEST(BiWeeklySchedule, WorkedExampleOfOneYear) {
-    const Built built = Build(LoanOf(1000, 13, 100, 1));
+TEST(BiWeeklySchedule, ThirteenPercentForAYear) {
+    using sample_loans::Value;
+    const sample_loans::StoredLoan& sample = sample_loans::kThirteenPercentForAYear;
+    const Built built = Build(LoanOf(Value(sample.amount), Value(sample.rate),
+                                     Value(sample.payment), Value(sample.life)));
     ASSERT_EQ(built.fault, "");
     // 21 of the 26 payments leave a balance; the 22nd clears it.
     EXPECT_EQ(built.view.boxes,
-              (std::array<std::string, 3>{"     50.00", "      0.85", "   1056.25"}));
+              (std::array<std::string, 3>{sample.biWeeklyPayment, sample.biWeeklyLife,
+                                          sample.biWeeklySum}));
     ASSERT_EQ(built.view.lines.size(), 22u);
     EXPECT_EQ(built.view.lines.at(0), "  1    1000.00      45.00       5.00     955.00");
     EXPECT_EQ(built.view.lines.at(20), " 21      55.94      49.72       0.28       6.22");

@@ -57,6 +57,12 @@ QStringList Boxes(const TForm6& form) {
     return {form.Edit1->text(), form.Edit2->text(), form.Edit3->text()};
 }
 
+// The three boxes of "1 000 at 13 %, 100 a month for a year" paid bi-weekly.
+QStringList BiWeeklyBoxes() {
+    const sample_loans::StoredLoan& sample = sample_loans::kThirteenPercentForAYear;
+    return {sample.biWeeklyPayment, sample.biWeeklyLife, sample.biWeeklySum};
+}
+
 // The window by the name a test row gives.
 schedules::ScheduleWindow* Window(const QString& name, TForm2& form2, TForm6& form6) {
     return name == "Form2" ? static_cast<schedules::ScheduleWindow*>(&form2) : &form6;
@@ -151,7 +157,7 @@ private slots:
         SetLoan(state_->loan, sample_loans::kThirteenPercentForAYear);
         form6_->Show();
         QVERIFY(Activate(form6_.get()));
-        QCOMPARE(Boxes(*form6_), (QStringList{"     50.00", "      0.85", "   1056.25"}));
+        QCOMPARE(Boxes(*form6_), BiWeeklyBoxes());
         QCOMPARE(form6_->ListBox1->count(), 22);
         QCOMPARE(form6_->ListBox1->item(0)->text(), kPayment1);
         QCOMPARE(form6_->Rows().size(), std::size_t(22));
@@ -180,7 +186,7 @@ private slots:
         QVERIFY(Activate(&other_));
         QVERIFY(Activate(form6_.get()));
         QCOMPARE(form6_->ListBox1->count(), 22);
-        QCOMPARE(Boxes(*form6_), (QStringList{"     50.00", "      0.85", "   1056.25"}));
+        QCOMPARE(Boxes(*form6_), BiWeeklyBoxes());
     }
 
     void closeEmptiesTheListAndTheNextShowingRebuilds_data() {
@@ -263,7 +269,10 @@ private slots:
         QVERIFY(Activate(&other_));
         QVERIFY(Activate(form6_.get()));
         QCOMPARE(dialogs_.Texts(), QStringList{"Integer overflow."});
-        QCOMPARE(Boxes(*form6_), (QStringList{"      5.00", "      0.85", "   1056.25"}));
+        // Edit1 has the new loan's payment, half of 10; the others keep the sample's.
+        const sample_loans::StoredLoan& sample = sample_loans::kThirteenPercentForAYear;
+        QCOMPARE(Boxes(*form6_),
+                 (QStringList{"      5.00", sample.biWeeklyLife, sample.biWeeklySum}));
         QCOMPARE(form6_->ListBox1->count(), 22);
         QCOMPARE(form6_->ListBox1->item(0)->text(), kPayment1);
     }

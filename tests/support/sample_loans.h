@@ -8,6 +8,8 @@
 // hand. Plain C++: the analysis, CLI, report, window, print and benchmark code all use it.
 #include <array>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 namespace sample_loans {
 
@@ -18,6 +20,17 @@ inline long double Value(const char* text) {
         ++text;
     }
     return std::strtold(text, nullptr);
+}
+
+// A report line as pdftotext reads it back from the PDF: each run of blanks is one blank.
+inline std::string Squeezed(std::string_view line) {
+    std::string squeezed;
+    for (char c : line) {
+        if (c != ' ' || squeezed.empty() || squeezed.back() != ' ') {
+            squeezed += c;
+        }
+    }
+    return squeezed;
 }
 
 // A refinance as typed: Edit1 to Edit7, then Edit13 (which typing Edit2 has already filled).
@@ -31,6 +44,15 @@ struct Refinance {
     const char* monthlySavings;
     const char* totalSavings;
     const char* netPresentValue;
+    // Edit1 to Edit7 as Compute writes the typed figures back: ten wide, two decimals.
+    std::array<const char*, 7> shown;
+    // The report's figures: "$" and the figure twelve wide, two decimals (the current and
+    // the proposed monthly payment, the net present value, the monthly and total savings).
+    const char* reportCurrentPayment;
+    const char* reportProposedPayment;
+    const char* reportNetPresentValue;
+    const char* reportMonthlySavings;
+    const char* reportTotalSavings;
 };
 
 // "9 % into 7 %, 30 years": 80 000 left of a loan at 9 % paid with 804.62 a month (the
@@ -51,6 +73,13 @@ inline constexpr Refinance kNineIntoSeven{
     "    272.38",
     " -46167.83",
     "   8356.56",
+    {"      9.00", "      7.00", "  80000.00", "    804.62", "  80000.00", "   2000.00",
+     "     30.00"},
+    "$      804.62",
+    "$      532.24",
+    "$     8356.56",
+    "$      272.38",
+    "$   -46167.83",
 };
 
 // The new-mortgage window's texts for a payment found from the other three.
@@ -60,12 +89,14 @@ struct NewMortgage {
     const char* rate;    // Edit3
     const char* life;    // Edit4
     const char* payment; // Edit1 as Compute shows it
+    // The report's payment: "$" and the figure twelve wide, two decimals.
+    const char* reportPayment;
 };
 
 // "100 000 at 8 %, 30 years": i = 0.08 / 12, (1 + i)^360 = 10.9357, so
 // 666.667 / (1 - 1 / 10.9357) = 666.667 / 0.908557 = 733.76.
-inline constexpr NewMortgage kEightPercentThirtyYears{"100 000 at 8 %, 30 years", "100000", "8",
-                                                      "30", "    733.76"};
+inline constexpr NewMortgage kEightPercentThirtyYears{
+    "100 000 at 8 %, 30 years", "100000", "8", "30", "    733.76", "$      733.76"};
 
 // The pay-off window's three rates and the breakeven rate they give.
 struct Payoff {
@@ -87,13 +118,29 @@ struct StoredLoan {
     const char* rate; // a year, in percent
     const char* payment;
     const char* life; // in years
+    // The bi-weekly window's Edit1 to Edit3 (payment, life in years, sum of all payments),
+    // ten wide, two decimals, and the sum as the bi-weekly report prints it ("$" and the
+    // figure twelve wide).
+    const char* biWeeklyPayment;
+    const char* biWeeklyLife;
+    const char* biWeeklySum;
+    const char* reportBiWeeklySum;
 };
 
 // "1 000 at 13 %, 100 a month for a year": the first month pays 1000 * 0.13 / 12 = 10.83
 // interest and 89.17 principal, leaving 910.83; the eleventh month clears it and the twelfth
 // prints zeros. Paid bi-weekly, 50 every two weeks at 0.13 / 26 = 0.5 % a payment clears it
 // with the 22nd payment: 0.85 years and 1056.25 in all.
-inline constexpr StoredLoan kThirteenPercentForAYear{"1 000 at 13 %, 100 a month for a year",
-                                                     "1000", "13", "100", "1"};
+inline constexpr StoredLoan kThirteenPercentForAYear{
+    "1 000 at 13 %, 100 a month for a year",
+    "1000",
+    "13",
+    "100",
+    "1",
+    "     50.00",
+    "      0.85",
+    "   1056.25",
+    "$     1056.25",
+};
 
 } // namespace sample_loans
