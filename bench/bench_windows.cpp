@@ -10,6 +10,7 @@
 #include "schedules/amortization_window.h"
 #include "schedules/biweekly_window.h"
 #include "shell/application.h"
+#include "tests/support/sample_loans.h"
 #include "toolkit/message_dlg.h"
 #include "toolkit/print_dialog.h"
 #include "toolkit/printer.h"
@@ -83,11 +84,13 @@ BENCHMARK(BM_BiWeeklyActivate)->Unit(benchmark::kMillisecond);
 
 void BM_RefinanceCompute(benchmark::State& state) {
     refinance::TForm4& form = *App().Form4;
-    const char* texts[] = {"9", "7", "80000", "804.62", "80000", "2000", "50"};
+    // "9 % into 7 %, 30 years" with a proposed life of 50 years instead.
+    auto texts = sample_loans::kNineIntoSeven.typed; // Edit1 to Edit7, then Edit13
+    texts[6] = "50";
     for (int box = 1; box <= 7; ++box) {
-        form.Box(box)->setText(QString::fromLatin1(texts[box - 1]));
+        form.Box(box)->setText(QString::fromLatin1(texts[static_cast<std::size_t>(box - 1)]));
     }
-    form.Edit13->setText(QStringLiteral("7"));
+    form.Edit13->setText(QString::fromLatin1(texts[7]));
     for (auto _ : state) {
         form.Button1Click();
     }

@@ -105,9 +105,13 @@ TEST(RefinanceCli, Outcomes) {
          0,
          {"                                             Current      Proposed\n"
           "Interest Rate                                   9.00 %        7.00 %\n",
-          "Monthly Payment (PI)                    $     804.62  $     532.24\n",
+          // A box's text behind "$ " and its label padded to 40.
+          std::string("Monthly Payment (PI)                    $ ") +
+              sample_loans::kNineIntoSeven.shown[3] + "  " +
+              sample_loans::kNineIntoSeven.proposedPayment + "\n",
           "Cost of Capital -- or -- Discount Rate                        7.00 %\n",
-          "Net Present Value                       $    8356.56\n"},
+          std::string("Net Present Value                       $ ") +
+              sample_loans::kNineIntoSeven.netPresentValue + "\n"},
          ""},
         {"break-even months of the first example",
          With(kFirstExample, {"--json"}),

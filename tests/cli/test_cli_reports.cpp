@@ -61,8 +61,10 @@ std::string Simplified(const std::string& text) {
     return out;
 }
 
-const std::vector<std::string> kSolve = {"solve",  "--find", "payment", "--amount", "100000",
-                                         "--rate", "8",      "--life",  "30"};
+const sample_loans::NewMortgage& kEightPercent = sample_loans::kEightPercentThirtyYears;
+const std::vector<std::string> kSolve = {
+    "solve",  "--find",           "payment", "--amount",        kEightPercent.amount,
+    "--rate", kEightPercent.rate, "--life",  kEightPercent.life};
 
 std::vector<std::string> With(std::vector<std::string> args, const std::string& target) {
     args.push_back("--report");
@@ -78,7 +80,7 @@ TEST(CliReports, TextReportAloneOnStandardOutput) {
     EXPECT_EQ(lines[4], std::string(34, ' ') + "Quorvel  " + core::kVersionTag);
     // 100000 at 8 percent over 30 years: 733.76 a month, its last digit in column 63.
     EXPECT_EQ(lines[9], std::string(18, ' ') + "Payment per Period*" + std::string(13, ' ') +
-                            "$      733.76");
+                            kEightPercent.reportPayment);
     EXPECT_EQ(lines[26], std::string(73, ' ') + core::kPublisherNotice);
 }
 
@@ -102,11 +104,16 @@ TEST(CliReports, TextReportsOfTheAnalyses) {
           "--payment", t[3], "--new-balance", t[4], "--cash-outlay", t[5], "--proposed-life", t[6],
           "--discount-rate", t[7]},
          41,
-         {{15, label + "Monthly payment" + std::string(13, ' ') + "$      804.62   $      532.24"},
+         {{15, label + "Monthly payment" + std::string(13, ' ') +
+                   nineIntoSeven.reportCurrentPayment + "   " +
+                   nineIntoSeven.reportProposedPayment},
           {21, label + "Life of loan in years" + std::string(17, ' ') + "       30.00"},
-          {27, result + ">>>   Net present value           $     8356.56   <<<"},
-          {29, result + ">>>   Savings in monthly payment  $      272.38   <<<"},
-          {31, result + ">>>   Savings in total payments   $   -46167.83   <<<"}}},
+          {27, result + ">>>   Net present value           " + nineIntoSeven.reportNetPresentValue +
+                   "   <<<"},
+          {29, result + ">>>   Savings in monthly payment  " + nineIntoSeven.reportMonthlySavings +
+                   "   <<<"},
+          {31, result + ">>>   Savings in total payments   " + nineIntoSeven.reportTotalSavings +
+                   "   <<<"}}},
         {std::string("pay-off: ") + taxed.name,
          {"payoff", "--rate", taxed.rate, "--marginal-tax", taxed.marginalTax,
           "--capital-gains-tax", taxed.capitalGains},
@@ -150,9 +157,13 @@ TEST(CliReports, PdfReportBesideTheSummary) {
                             std::filesystem::directory_iterator()),
               1);
     EXPECT_EQ(std::filesystem::status(pdf).permissions(), std::filesystem::perms(0640));
-    EXPECT_NE(run.out.find("733.76"), std::string::npos); // the summary still goes out
+    EXPECT_NE(run.out.find(kEightPercent.payment), std::string::npos); // the summary goes out
     const std::string text = Simplified(Output("pdftotext -layout '" + pdf + "' -"));
-    EXPECT_NE(text.find("Payment per Period* $ 733.76\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(sample_loans::Squeezed(std::string("Payment per Period* ") +
+                                               kEightPercent.reportPayment) +
+                        "\n"),
+              std::string::npos)
+        << text;
     EXPECT_NE(text.find("Interest Rate per Year 8.00%\n"), std::string::npos) << text;
     const std::string fonts = Output("pdffonts '" + pdf + "'");
     for (const char* face : {"LiberationMono", "LiberationSerif-Bold", "LiberationSerif-Italic"}) {

@@ -8,6 +8,7 @@
 #include "reports/new_mortgage_report.h"
 #include "schedules/amortization_report.h"
 #include "schedules/biweekly_report.h"
+#include "tests/printing/sample_lines.h"
 #include "tests/support/sample_loans.h"
 
 #include <QList>
@@ -19,10 +20,11 @@ namespace printing_test {
 // Compute or build leaves them.
 struct SampleReports {
     SampleReports() {
-        mortgage.Payment = 733.76;
-        mortgage.Amount = 100000;
-        mortgage.Rate = 8;
-        mortgage.Life = 30;
+        const sample_loans::NewMortgage& eightPercent = sample_loans::kEightPercentThirtyYears;
+        mortgage.Payment = sample_loans::Value(eightPercent.payment);
+        mortgage.Amount = sample_loans::Value(eightPercent.amount);
+        mortgage.Rate = sample_loans::Value(eightPercent.rate);
+        mortgage.Life = sample_loans::Value(eightPercent.life);
         mortgage.SumOfPayments = 264153.6;
         amortizationSchedule.PeriodCount = 360;
 

@@ -8,6 +8,7 @@
 #include "pdf_reader.h"
 #include "print_dialog_script.h"
 #include "refinance/refinance_window.h"
+#include "sample_lines.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/sample_loans.h"
 #include "toolkit/printer.h"
@@ -65,7 +66,7 @@ void PrintButtons::newMortgageWindow() {
     dialogs->ConfirmPdf(folder.filePath("mortgage.pdf"));
     form.Button6->click();
     const QStringList text = PrintedLines("mortgage.pdf");
-    QVERIFY(text.contains("Payment per Period* $ 733.76"));
+    QVERIFY(text.contains(printing_test::EightPercentPaymentLine()));
     QVERIFY(text.contains("Interest Rate per Year 8.00%"));
 }
 
@@ -85,10 +86,9 @@ void PrintButtons::refinanceWindow() {
     dialogs->ConfirmPdf(folder.filePath("refinance.pdf"));
     form.Button3->click();
     const QStringList text = PrintedLines("refinance.pdf");
-    QVERIFY(text.contains("Monthly payment $ 804.62 $ 532.24"));
-    QVERIFY(text.contains(">>> Net present value $ 8356.56 <<<"));
-    QVERIFY(text.contains(">>> Savings in monthly payment $ 272.38 <<<"));
-    QVERIFY(text.contains(">>> Savings in total payments $ -46167.83 <<<"));
+    for (const QString& line : printing_test::NineIntoSevenFigureLines()) {
+        QVERIFY2(text.contains(line), qPrintable(line));
+    }
 }
 
 void PrintButtons::payoffWindow() {

@@ -79,10 +79,17 @@ void PrintedReports::eachReportAsPdf_data() {
     QTest::addColumn<QList<QList<int>>>("columns");
 
     const QString notice = core::kPublisherNotice;
+    const QString payment = printing_test::EightPercentPaymentLine();
+    const sample_loans::StoredLoan& forAYear = sample_loans::kThirteenPercentForAYear;
+    using printing_test::AsRead;
+    const QString biWeeklyPayment =
+        AsRead(std::string("Bi-Weekly Payment* $") + forAYear.biWeeklyPayment);
+    // The two payments, the net present value, the monthly and the total savings.
+    const QStringList refinance = printing_test::NineIntoSevenFigureLines();
     QTest::newRow("new mortgage: figures end in column 63")
         << int(SampleReports::NewMortgage)
         << QStringList{QString("Quorvel ") + core::kVersionTag,
-                       "Payment per Period* $ 733.76",
+                       payment,
                        "Amount of Mortgage $ 100000.00",
                        "Interest Rate per Year 8.00%",
                        "Life of Mortgage in years 30.00",
@@ -90,13 +97,12 @@ void PrintedReports::eachReportAsPdf_data() {
                        "* Payment is Principal and Interest (PI) only--this does not include "
                        "escrow payments (taxes and insurance)",
                        notice}
-        << QStringList{"Payment per Period* $ 733.76", "Interest Rate per Year 8.00%",
-                       "Sum of all payments $ 264153.60"}
+        << QStringList{payment, "Interest Rate per Year 8.00%", "Sum of all payments $ 264153.60"}
         << QList<QList<int>>{{51, 63}, {64}, {51, 63}};
     QTest::newRow("amortization: rows of width-14 fields behind 9 blanks")
         << int(SampleReports::Amortization)
-        << QStringList{QString("Quorvel ") + core::kVersionTag, "Payment per Period* $ 733.76",
-                       notice, "Beginning Principal Interest Ending",
+        << QStringList{QString("Quorvel ") + core::kVersionTag, payment, notice,
+                       "Beginning Principal Interest Ending",
                        "Month Balance Payment Payment Balance"}
         << QStringList{"1 100000.00 67.09 666.67 99932.91", "Beginning Principal Interest Ending",
                        "Month Balance Payment Payment Balance"}
@@ -104,15 +110,15 @@ void PrintedReports::eachReportAsPdf_data() {
     QTest::newRow("bi-weekly: 1 000 at 13 %, the first payment")
         << int(SampleReports::BiWeekly)
         << QStringList{"Payment per Month (PI) $ 100.00",
-                       "Bi-Weekly Payment* $ 50.00",
-                       "Life of Mortgage in years 0.85",
-                       "Sum of all payments $ 1056.25",
+                       biWeeklyPayment,
+                       AsRead(std::string("Life of Mortgage in years") + forAYear.biWeeklyLife),
+                       AsRead(std::string("Sum of all payments ") + forAYear.reportBiWeeklySum),
                        "* Payment is one-half the Monthly Principal and Interest (PI) only--this "
                        "does not include escrow payments",
                        notice,
                        "Payment Beginning Principal Interest Ending",
                        "Number Balance Payment Payment Balance"}
-        << QStringList{"1 1000.00 45.00 5.00 955.00", "Bi-Weekly Payment* $ 50.00"}
+        << QStringList{"1 1000.00 45.00 5.00 955.00", biWeeklyPayment}
         << QList<QList<int>>{{12, 26, 40, 54, 68}, {63}};
     QTest::newRow("refinance: current and proposed columns")
         << int(SampleReports::Refinance)
@@ -120,21 +126,21 @@ void PrintedReports::eachReportAsPdf_data() {
                        "CURRENT PROPOSED",
                        "Interest rate per year 9.00 % 7.00 %",
                        "Loan balance $ 80000.00",
-                       "Monthly payment $ 804.62 $ 532.24",
+                       refinance[0],
                        "New loan balance $ 80000.00",
                        "New cash outlay $ 2000.00",
                        "Life of loan in years 30.00",
                        "Cost of Capital --or-- Discount Rate 7.00 %",
-                       ">>> Net present value $ 8356.56 <<<",
-                       ">>> Savings in monthly payment $ 272.38 <<<",
-                       ">>> Savings in total payments $ -46167.83 <<<",
+                       refinance[1],
+                       refinance[2],
+                       refinance[3],
                        notice}
         << QStringList{"CURRENT PROPOSED",
-                       "Monthly payment $ 804.62 $ 532.24",
+                       refinance[0],
                        "Interest rate per year 9.00 % 7.00 %",
                        "Life of loan in years 30.00",
                        "Cost of Capital --or-- Discount Rate 7.00 %",
-                       ">>> Savings in total payments $ -46167.83 <<<"}
+                       refinance[3]}
         << QList<QList<int>>{{51, 67}, {52, 56, 68}, {52, 54, 68, 70}, {61}, {61, 63}, {59, 65}};
     QTest::newRow("pay-off: rates of width 10 behind 49 characters")
         << int(SampleReports::Payoff)

@@ -63,6 +63,18 @@ private slots:
     void aFileThatCannotBeWritten();
 
 private:
+    // "100 000 at 8 %, 30 years" with the payment its Compute found, as the window stores it
+    // and as quorvel-cli amortize takes it.
+    static core::Loan EightPercentLoan() {
+        const sample_loans::NewMortgage& sample = sample_loans::kEightPercentThirtyYears;
+        return StoredLoan(sample.amount, sample.rate, sample.payment, sample.life);
+    }
+    static QStringList EightPercentArgs() {
+        const sample_loans::NewMortgage& sample = sample_loans::kEightPercentThirtyYears;
+        return {"amortize",  "--amount",     sample.amount, "--rate",   sample.rate,
+                "--payment", sample.payment, "--life",      sample.life};
+    }
+
     // Saves `action`'s report as `name` and compares its text with the CLI's --report PDF.
     void SameAsTheCli(
         QAction* action, const QString& suggested, QStringList cliArguments,
@@ -156,13 +168,11 @@ void SaveReportPdf::payoffWindow() {
 
 // 360 months: a report of several pages.
 void SaveReportPdf::amortizationWindow() {
-    const core::Loan loan = StoredLoan("100000", "8", "733.76", "30");
+    const core::Loan loan = EightPercentLoan();
     schedules::ScheduleGlobals schedule;
     schedules::TForm2 form(loan, schedule, *printer);
     form.FormActivate();
-    SameAsTheCli(
-        form.SaveReportAction, "amortization-report.pdf",
-        {"amortize", "--amount", "100000", "--rate", "8", "--payment", "733.76", "--life", "30"});
+    SameAsTheCli(form.SaveReportAction, "amortization-report.pdf", EightPercentArgs());
     QVERIFY(form.ListMenu->actions().contains(form.SaveReportAction));
 }
 
@@ -183,7 +193,7 @@ void SaveReportPdf::biWeeklyWindow() {
 // 30 years with 200 a month more, 1000 each fifth month of the loan year and 5000 once in
 // month 24: a report of several pages.
 void SaveReportPdf::extraPaymentsWindow() {
-    const core::Loan loan = StoredLoan("100000", "8", "733.76", "30");
+    const core::Loan loan = EightPercentLoan();
     schedules::TExtraPayments form(loan, *printer);
     form.FormActivate();
     QVERIFY(!form.SaveReportAction->isEnabled()); // as Print, until a Compute has completed
@@ -194,9 +204,9 @@ void SaveReportPdf::extraPaymentsWindow() {
     form.OneTime[0].amount->setText("5000");
     form.Button3Click();
     SameAsTheCli(form.SaveReportAction, "extra-payments-report.pdf",
-                 {"amortize", "--amount", "100000", "--rate", "8", "--payment", "733.76", "--life",
-                  "30", "--extra-monthly", "200", "--extra-yearly", "1000", "--extra-month", "5",
-                  "--extra-once", "24:5000"});
+                 EightPercentArgs() + QStringList{"--extra-monthly", "200", "--extra-yearly",
+                                                  "1000", "--extra-month", "5", "--extra-once",
+                                                  "24:5000"});
     QVERIFY(form.ListMenu->actions().contains(form.SaveReportAction));
     QVERIFY(form.actions().contains(form.SaveReportAction));
 }
@@ -237,17 +247,14 @@ void SaveReportPdf::thePaperOfTheLocale() {
     const QByteArray before = std::setlocale(LC_PAPER, nullptr);
     QVERIFY2(std::setlocale(LC_PAPER, "de_DE.UTF-8") != nullptr,
              "scripts/install-deps.sh test installs the locale de_DE.UTF-8");
-    const core::Loan loan = StoredLoan("100000", "8", "733.76", "30");
+    const core::Loan loan = EightPercentLoan();
     schedules::ScheduleGlobals schedule;
     schedules::TForm2 form(loan, schedule, *printer);
     form.FormActivate();
     QProcessEnvironment german = QProcessEnvironment::systemEnvironment();
     german.remove("LC_ALL");
     german.insert("LC_PAPER", "de_DE.UTF-8");
-    SameAsTheCli(
-        form.SaveReportAction, "amortization-report.pdf",
-        {"amortize", "--amount", "100000", "--rate", "8", "--payment", "733.76", "--life", "30"},
-        german);
+    SameAsTheCli(form.SaveReportAction, "amortization-report.pdf", EightPercentArgs(), german);
     std::setlocale(LC_PAPER, before.constData());
     QVERIFY(printing_test::RunTool("pdfinfo", {answer}).contains("(A4)"));
 

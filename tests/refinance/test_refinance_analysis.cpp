@@ -99,8 +99,10 @@ struct Example {
 const Example kExamples[] = {
     {sample_loans::kNineIntoSeven.name,
      kFirstExample,
-     {"      9.00", "      7.00", "  80000.00", "    804.62", "  80000.00", "   2000.00",
-      "     30.00", sample_loans::kNineIntoSeven.netPresentValue,
+     {sample_loans::kNineIntoSeven.shown[0], sample_loans::kNineIntoSeven.shown[1],
+      sample_loans::kNineIntoSeven.shown[2], sample_loans::kNineIntoSeven.shown[3],
+      sample_loans::kNineIntoSeven.shown[4], sample_loans::kNineIntoSeven.shown[5],
+      sample_loans::kNineIntoSeven.shown[6], sample_loans::kNineIntoSeven.netPresentValue,
       sample_loans::kNineIntoSeven.monthlySavings, sample_loans::kNineIntoSeven.totalSavings,
       sample_loans::kNineIntoSeven.remainingLife, sample_loans::kNineIntoSeven.proposedPayment,
       "      7.00"},
@@ -161,11 +163,23 @@ TEST_F(RefinanceCompute, BoxesAreWrittenInOrderAndEdit13EndsWithTheDiscountRate)
     recorder.writes.clear();
     ASSERT_EQ(refinance::ComputeRefinance(recorder, loan, cells, figures),
               RefinanceResult::Computed);
-    const std::vector<std::string> expected{
-        "Edit12=$     532.24", "Edit11=     15.27",   "Edit1=      9.00",  "Edit2=      7.00",
-        "Edit13=      7.00",   "Edit3=  80000.00",    "Edit4=    804.62",  "Edit5=  80000.00",
-        "Edit6=   2000.00",    "Edit7=     30.00",    "Edit13=      6.50", "Edit9=    272.38",
-        "Edit10= -46167.83",   recorder.writes.back()};
+    const sample_loans::Refinance& sample = sample_loans::kNineIntoSeven;
+    const auto write = [](const char* box, const char* text) { return std::string(box) + text; };
+    // Edit13 gets Edit2's copy first, the proposed rate as Edit2 shows it.
+    const std::vector<std::string> expected{write("Edit12=", sample.proposedPayment),
+                                            write("Edit11=", sample.remainingLife),
+                                            write("Edit1=", sample.shown[0]),
+                                            write("Edit2=", sample.shown[1]),
+                                            write("Edit13=", sample.shown[1]),
+                                            write("Edit3=", sample.shown[2]),
+                                            write("Edit4=", sample.shown[3]),
+                                            write("Edit5=", sample.shown[4]),
+                                            write("Edit6=", sample.shown[5]),
+                                            write("Edit7=", sample.shown[6]),
+                                            "Edit13=      6.50",
+                                            write("Edit9=", sample.monthlySavings),
+                                            write("Edit10=", sample.totalSavings),
+                                            recorder.writes.back()};
     EXPECT_EQ(recorder.writes, expected);
     EXPECT_EQ(recorder.texts[12], "      6.50");
     EXPECT_EQ(recorder.writes.back().substr(0, 6), "Edit8=");
@@ -189,7 +203,11 @@ const Check kChecks[] = {
     {"Edit1 empty", With(kFirstExample, 1, ""), kMissing, 1, {}},
     {"Edit2 empty", With(kFirstExample, 2, ""), kMissing, 1, {}},
     {"Edit3 with a thousands separator", With(kFirstExample, 3, "80,000"), kMissing, 1, {}},
-    {"Edit4 with a trailing blank", With(kFirstExample, 4, "804.62 "), kMissing, 1, {}},
+    {"Edit4 with a trailing blank",
+     With(kFirstExample, 4, kFirstExample[3] + " "),
+     kMissing,
+     1,
+     {}},
     {"Edit5 blanks only", With(kFirstExample, 5, "   "), kMissing, 1, {}},
     {"Edit6 with a dollar sign", With(kFirstExample, 6, "$2000"), kMissing, 1, {}},
     {"Edit7 letters", With(kFirstExample, 7, "thirty"), kMissing, 1, {}},
@@ -313,7 +331,8 @@ TEST_F(RefinanceCompute, NetPresentValueTails) {
          "      0.00",
          "    250.00"},
         // Undiscounted: 183 * 272.38 - 177 * 532.24 - 2000.
-        {"discount rate 0", With(kFirstExample, 13, "0"), "     15.27", " -46360.94"},
+        {"discount rate 0", With(kFirstExample, 13, "0"),
+         sample_loans::kNineIntoSeven.remainingLife, " -46360.94"},
         // No balance left: Life 0, and each of the 360 months counts -532.24; undiscounted.
         {"balance 0",
          {"9", "7", "0", "804.62", "80000", "0", "30", "0"},
@@ -404,7 +423,8 @@ const FaultCase kFaults[] = {
      "     29.99",
      "      0.01"},
     {"discount rate -1200", With(kFirstExample, 13, "-1200"), FaultKind::InvalidOperation,
-     Stage::NetPresentValue, "     15.27", "    272.38"},
+     Stage::NetPresentValue, sample_loans::kNineIntoSeven.remainingLife,
+     sample_loans::kNineIntoSeven.monthlySavings},
     {"value beyond the stored range", With(kFirstExample, 5, "1e39"), FaultKind::Overflow,
      Stage::Reading, nullptr, nullptr},
 };
@@ -448,7 +468,8 @@ TEST_F(RefinanceCompute, FaultStopsAtItsStageAndKeepsTheFigures) {
             EXPECT_EQ(Box(1), c.inputs[0]);
             break;
         case Stage::RemainingLife:
-            EXPECT_EQ(Box(12), "$     532.24");
+            // These rows keep the sample's new loan: 80000 at 7 % over 30 years.
+            EXPECT_EQ(Box(12), sample_loans::kNineIntoSeven.proposedPayment);
             EXPECT_EQ(Box(11), "     16.16");
             EXPECT_EQ(Box(1), c.inputs[0]);
             break;

@@ -89,10 +89,11 @@ private slots:
             QTest::keyClick(form_->findChild<QLineEdit*>(trigger), Qt::Key_Return);
         }
         QCOMPARE(dialogs_.Texts(), QStringList());
-        const QStringList shown{"      9.00", "      7.00", "  80000.00", "    804.62",
-                                "  80000.00", "   2000.00", "     30.00", "   8356.56",
-                                "    272.38", " -46167.83", "     15.27", "$     532.24",
-                                "      7.00"};
+        const sample_loans::Refinance& sample = sample_loans::kNineIntoSeven;
+        QStringList shown(sample.shown.begin(), sample.shown.end()); // Edit1 to Edit7
+        shown << sample.netPresentValue << sample.monthlySavings << sample.totalSavings
+              << sample.remainingLife << sample.proposedPayment
+              << sample.shown[1]; // Edit13: the discount rate typed as Edit2's 7
         for (int box = 1; box <= 13; ++box) {
             QCOMPARE(form_->Box(box)->text(), shown[box - 1]);
         }
@@ -104,7 +105,7 @@ private slots:
         TypeFirstExample();
         Type(form_->Edit13, "6.5");
         form_->Button1->click();
-        QCOMPARE(form_->Edit2->text(), QString("      7.00"));
+        QCOMPARE(form_->Edit2->text(), QString(sample_loans::kNineIntoSeven.shown[1]));
         QCOMPARE(form_->Edit13->text(), QString("      6.50"));
     }
 
@@ -135,7 +136,7 @@ private slots:
         QCOMPARE(dialogs_.Shown().front().type, toolkit::mtError);
         QCOMPARE(form_->Edit1->text(), QString("150"));
         QCOMPARE(form_->Edit13->text(), edit13);
-        QCOMPARE(form_->Edit8->text(), QString("   8356.56"));
+        QCOMPARE(form_->Edit8->text(), QString(sample_loans::kNineIntoSeven.netPresentValue));
         QCOMPARE(ResultState(*form_), QString("WWW +"));
     }
 
@@ -157,7 +158,7 @@ private slots:
         QCOMPARE(dialogs_.Texts(), QStringList{"Invalid floating point operation."});
         QCOMPARE(dialogs_.Shown().front().kind, toolkit::DialogShown::FaultBox);
         QCOMPARE(test_support::WindowState(*form_), before);
-        QCOMPARE(form_->Edit8->text(), QString("   8356.56"));
+        QCOMPARE(form_->Edit8->text(), QString(sample_loans::kNineIntoSeven.netPresentValue));
         QCOMPARE(ResultState(*form_), QString("WWW +"));
         // The window goes on: the same inputs with a sound discount rate compute example 2.
         dialogs_.Clear();
@@ -185,7 +186,7 @@ private slots:
         Type(form_->Edit13, "7");
         form_->Button1->click();
         QCOMPARE(dialogs_.Texts(), QStringList());
-        QCOMPARE(form_->Edit8->text(), QString("   8356.56"));
+        QCOMPARE(form_->Edit8->text(), QString(sample_loans::kNineIntoSeven.netPresentValue));
     }
 
     void exitResetsTheResultsAndHides() {
@@ -194,12 +195,12 @@ private slots:
         QVERIFY(!form_->isVisible());
         form_->Show();
         QCOMPARE(ResultState(*form_), QString("RRR -"));
-        QCOMPARE(form_->Edit8->text(), QString("   8356.56"));
-        QCOMPARE(form_->Edit1->text(), QString("      9.00"));
+        QCOMPARE(form_->Edit8->text(), QString(sample_loans::kNineIntoSeven.netPresentValue));
+        QCOMPARE(form_->Edit1->text(), QString(sample_loans::kNineIntoSeven.shown[0]));
         // Compute works on the texts still in the boxes.
         form_->Button1->click();
         QCOMPARE(ResultState(*form_), QString("WWW +"));
-        QCOMPARE(form_->Edit8->text(), QString("   8356.56"));
+        QCOMPARE(form_->Edit8->text(), QString(sample_loans::kNineIntoSeven.netPresentValue));
     }
 
     void closeBoxHidesWithoutTheResets() {

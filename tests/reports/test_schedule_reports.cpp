@@ -171,7 +171,8 @@ TEST_F(BiWeeklyReport, SummaryHeadingsAndRows) {
         {12, label + "Amount of Mortgage" + Blanks(14) + "$     1000.00"},
         {14, label + "Interest Rate per Year" + Blanks(11) + "       13.00%"},
         {17, label + "Bi-Weekly Payment*" + Blanks(14) + "$       50.00"},
-        {19, label + "Life of Mortgage in years" + Blanks(8) + "        0.85"},
+        {19, label + "Life of Mortgage in years" + Blanks(8) + Blanks(2) +
+                 sample.biWeeklyLife}, // 12 wide
         {22, label + "Sum of all payments" + Blanks(13) + sample.reportBiWeeklySum},
         {26, "      * Payment is one-half the Monthly Principal and Interest (PI) only--this "
              "does not include escrow payments"},

@@ -119,6 +119,7 @@ protected:
         figures.TotalSavings = Value(nineIntoSeven.totalSavings);
         figures.MonthlySavings = 999; // the report sets it again before printing it
     }
+    const sample_loans::Refinance& sample = sample_loans::kNineIntoSeven;
     core::Loan loan;
     refinance::RefinanceFigures figures;
     StatementRecorder report{kStart};
@@ -133,15 +134,19 @@ TEST_F(RefinanceReport, Lines) {
          {9, Blanks(44) + "CURRENT" + Blanks(8) + "PROPOSED"},
          {11, label + "Interest rate per year" + Blanks(7) + "        9.00 %          7.00 %"},
          {13, label + "Loan balance" + Blanks(16) + "$    80000.00"},
-         {15, label + "Monthly payment" + Blanks(13) + "$      804.62   $      532.24"},
+         {15, label + "Monthly payment" + Blanks(13) + sample.reportCurrentPayment + "   " +
+                  sample.reportProposedPayment},
          {17, label + "New loan balance" + Blanks(13) + Blanks(15) + "$    80000.00"},
          {19, label + "New cash outlay" + Blanks(14) + Blanks(15) + "$     2000.00"},
          {21, label + "Life of loan in years" + Blanks(8) + Blanks(9) + "       30.00"},
          {23, label + "Cost of Capital --or-- Discount Rate  " + "        7.00 %"},
          {25, Blanks(10) + std::string(59, '-')},
-         {27, Blanks(12) + ">>>   Net present value" + Blanks(11) + "$     8356.56   <<<"},
-         {29, Blanks(12) + ">>>   Savings in monthly payment  $      272.38   <<<"},
-         {31, Blanks(12) + ">>>   Savings in total payments   $   -46167.83   <<<"},
+         {27, Blanks(12) + ">>>   Net present value" + Blanks(11) + sample.reportNetPresentValue +
+                  "   <<<"},
+         {29, Blanks(12) + ">>>   Savings in monthly payment  " + sample.reportMonthlySavings +
+                  "   <<<"},
+         {31,
+          Blanks(12) + ">>>   Savings in total payments   " + sample.reportTotalSavings + "   <<<"},
          {35, "      * Payment is Principal and Interest (PI) only--this does not include "
               "escrow payments (taxes and insurance)."},
          {36, "        Savings in monthly payments and total payments may be misleading.  They "
@@ -149,7 +154,7 @@ TEST_F(RefinanceReport, Lines) {
          {37, "        Positive values indicate a savings, while negative values indicate "
               "additional cost--i.e., no savings."},
          {41, Publisher(75)}});
-    EXPECT_EQ(core::NumberToText(figures.MonthlySavings, 12, 2), "      272.38");
+    EXPECT_EQ("$" + core::NumberToText(figures.MonthlySavings, 12, 2), sample.reportMonthlySavings);
 }
 
 TEST_F(RefinanceReport, ColumnsLineUp) {

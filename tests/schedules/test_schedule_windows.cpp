@@ -213,7 +213,8 @@ private slots:
             QVERIFY(form->Rows().empty());
         }
         // The bi-weekly boxes keep their texts while the window is hidden.
-        QCOMPARE(form6_->Edit1->text(), QString("     50.00"));
+        QCOMPARE(form6_->Edit1->text(),
+                 QString(sample_loans::kThirteenPercentForAYear.biWeeklyPayment));
 
         SetLoan(state_->loan, 1000, 12, 100, 1);
         form2_->Show();
