@@ -4,6 +4,7 @@
 #include "application.h"
 #include "command_line.h"
 #include "main_menu_window.h"
+#include "toolkit/fonts.h"
 
 #include <QApplication>
 #include <iostream>
@@ -14,9 +15,12 @@ int main(int argc, char** argv) {
             shell::AnswerBeforeStart(argc, argv, std::cout, std::cerr)) {
         return *status;
     }
+    // The font configuration is read while the display is opened.
+    std::jthread fontConfiguration = toolkit::ReadFontConfigurationAhead();
     auto noDisplay = std::make_unique<shell::NoDisplayExit>();
     QApplication app(argc, argv);
     noDisplay.reset();
+    fontConfiguration.join();
     if (const std::optional<int> status = shell::RefuseLeftOver(app.arguments(), std::cerr)) {
         return *status;
     }

@@ -3,10 +3,28 @@
 
 #include "fonts.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+#include <fontconfig/fontconfig.h>
+
 namespace toolkit {
 
+namespace {
+
+// The face to ask for: the designer's family where it is installed, else its substitute. A
+// family that is not installed would send the first paint of each such font through the
+// whole fallback list of the system's font configuration before the substitute is tried.
+QString InstalledFamily(const QString& family) {
+    if (QFontDatabase::families().contains(family, Qt::CaseInsensitive)) {
+        return family;
+    }
+    return QFont::substitute(family);
+}
+
+} // namespace
+
 QFont DesignFont(const QString& family, int pixelHeight, bool bold, bool italic) {
-    QFont font(family);
+    QFont font(InstalledFamily(family));
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     font.setItalic(italic);
@@ -32,6 +50,10 @@ void InstallFontSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     // The old system font was a plain sans serif face of fixed weight.
     QFont::insertSubstitution(QStringLiteral("System"), QStringLiteral("Liberation Sans"));
+}
+
+std::jthread ReadFontConfigurationAhead() {
+    return std::jthread([] { FcInit(); });
 }
 
 } // namespace toolkit

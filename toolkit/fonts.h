@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QString>
+#include <thread>
 
 namespace toolkit {
 
@@ -19,5 +20,11 @@ QFont DesignFont(const reports::FontDescription& font);
 // Maps the designer's families to the metric-compatible faces Debian installs
 // (fonts-liberation2) so that texts keep the widths the layouts were drawn for.
 void InstallFontSubstitutions();
+
+// Reads the system's font configuration (its files and caches, some 2.5 ms) on a thread of its
+// own, so that this overlaps the connection to the display instead of delaying the first
+// window. Start it before the application object and join it as soon as that is made: before
+// the first font, and before the application object can go away (both read the configuration).
+std::jthread ReadFontConfigurationAhead();
 
 } // namespace toolkit
