@@ -47,10 +47,13 @@ struct ChartAxis {
 // A label of a dollar axis: whole dollars with thousands separators, or three digits from a
 // billion on.
 inline QString Dollars(double value) {
-    if (std::abs(value) >= 1e9) {
-        return QStringLiteral("$") + QString::number(value, 'g', 3);
+    // The sign goes before the dollar sign: "-$20,000", as amounts are written.
+    const QString sign = value < 0 ? QStringLiteral("-$") : QStringLiteral("$");
+    const double size = std::abs(value);
+    if (size >= 1e9) {
+        return sign + QString::number(size, 'g', 3);
     }
-    return QStringLiteral("$") + QLocale(QLocale::English).toString(value, 'f', 0);
+    return sign + QLocale(QLocale::English).toString(size, 'f', 0);
 }
 
 } // namespace toolkit
