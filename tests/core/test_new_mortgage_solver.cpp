@@ -180,7 +180,7 @@ const SolvedCase kSolvedCases[] = {
 
 // Effects in order: the known boxes read, the unknown's box made clWindow, Edit1 to Edit5
 // written, then the result buttons (Button1, Button5 and Button6) enabled.
-TEST_F(SolveNewMortgageTest, WorkedExamplesShowEveryBoxInOrder) {
+TEST_F(SolveNewMortgageTest, EachUnknownShowsEveryBoxInOrder) {
     for (const SolvedCase& row : kSolvedCases) {
         SCOPED_TRACE(row.tag);
         RecordingNewMortgageView view = ViewWith(row.typed);

@@ -117,7 +117,7 @@ const Example kExamples[] = {
      "158298.00"},
 };
 
-TEST_F(RefinanceCompute, WorkedExamplesToTheCent) {
+TEST_F(RefinanceCompute, BothSampleRefinancesToTheCent) {
     for (const Example& example : kExamples) {
         SCOPED_TRACE(example.tag);
         loan = {};

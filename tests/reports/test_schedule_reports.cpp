@@ -38,7 +38,7 @@ std::string Row(int number, const char* balance, const char* principal, const ch
 
 class AmortizationReport : public ::testing::Test {
 protected:
-    // The worked example of the amortization table, as its window's build leaves it.
+    // 1000 at 12 % paid 100 a month for a year, as the amortization window's build leaves it.
     AmortizationReport() {
         loan.Amount = 1000;
         loan.Rate = 12;

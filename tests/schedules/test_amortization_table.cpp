@@ -30,7 +30,7 @@ Built Build(const core::Loan& loan) {
     return built;
 }
 
-TEST(AmortizationTable, WorkedExampleOfOneYear) {
+TEST(AmortizationTable, OneThousandAtTwelvePercentForAYear) {
     const Built built = Build(LoanOf(1000, 12, 100, 1));
     ASSERT_EQ(built.fault, "");
     ASSERT_EQ(built.list.lines.size(), 12u);
