@@ -8,6 +8,7 @@
 #include "extra_payments_window.h"
 #include "reports/report_fonts.h"
 #include "toolkit/guarded.h"
+#include "toolkit/opened_window.h"
 #include "toolkit/print_report.h"
 #include "toolkit/printer.h"
 
@@ -57,6 +58,7 @@ void TForm2::ShowExtraPayments() {
     toolkit::guarded([this] {
         if (!extraPayments_) {
             extraPayments_ = std::make_unique<TExtraPayments>(tableLoan_, printer_);
+            toolkit::CloseWith(*extraPayments_, *this);
         }
         extraPayments_->Show();
         extraPayments_->raise();
@@ -66,6 +68,10 @@ void TForm2::ShowExtraPayments() {
 
 void TForm2::FormActivate() {
     tableLoan_ = loan_;
+    // The open Extra Payments follows the table's loan at once, also when the build faults.
+    if (extraPayments_ && extraPayments_->isVisible()) {
+        extraPayments_->TableRebuilt();
+    }
     FillList([this](ScheduleSink& list) { BuildAmortizationTable(loan_, schedule_, list); });
 }
 

@@ -4,12 +4,14 @@
 #include "schedule_window.h"
 
 #include "balance_chart.h"
+#include "core/fault.h"
 #include "list_box_rows.h"
 #include "save_file_dialog.h"
 #include "schedule_csv.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/message_dlg.h"
+#include "toolkit/opened_window.h"
 #include "toolkit/printer.h"
 #include "toolkit/save_file.h"
 #include "toolkit/save_report_pdf.h"
@@ -163,10 +165,13 @@ void ScheduleWindow::ShowChart() {
             chart_->AddMenuAction(text, action);
         }
     }
-    DrawChart(*chart_);
-    chart_->show();
-    chart_->raise();
-    chart_->activateWindow();
+    if (stoppedAt_.isEmpty()) {
+        DrawChart(*chart_);
+    } else {
+        chart_->Clear(windowTitle(), stoppedAt_);
+    }
+    // It closes with this window.
+    toolkit::ShowOpenedFrom(*chart_, *this);
 }
 
 void ScheduleWindow::RefreshChart() {
@@ -177,8 +182,19 @@ void ScheduleWindow::RefreshChart() {
 
 void ScheduleWindow::FillList(const std::function<void(ScheduleSink&)>& build) {
     ListBoxRows list(*ListBox1, rows_);
+    stoppedAt_.clear();
     try {
         build(list);
+    } catch (const core::Fault& fault) {
+        list.Flush();
+        // The rows up to the fault are no schedule: the chart says why it draws none.
+        stoppedAt_ = QStringLiteral("The table stopped at \"%1\", so there is no schedule to "
+                                    "chart.")
+                         .arg(QString::fromStdString(core::FaultBoxText(fault)));
+        if (chart_ && chart_->isVisible()) {
+            chart_->Clear(windowTitle(), stoppedAt_);
+        }
+        throw;
     } catch (...) {
         list.Flush();
         RefreshChart();

@@ -5,11 +5,11 @@
 
 #include "accessibility.h"
 #include "guarded.h"
+#include "opened_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 namespace toolkit {
 
@@ -47,15 +47,16 @@ void TForm::Show() {
     if (isVisible()) {
         return;
     }
+    FitToRoom(RoomOnScreen(*this));
     if (!placed_) {
         placed_ = true;
         if (placement_ == Placement::Designed) {
             move(left_, top_);
-        } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            move(area.center() - QPoint(width() / 2, height() / 2));
+        } else {
+            CentreOnScreen(*this);
         }
     }
+    OpenFrom(*this, QApplication::activeWindow());
     show();
 }
 
