@@ -391,9 +391,11 @@ void BalanceChart::Paint(QPainter& painter, const QRectF& area, bool withReadOut
         const double width = metrics.horizontalAdvance(value) + 4 * u;
         const double left =
             x + 3 * u + width <= frame.payments.right() ? x + 3 * u : x - barWidth - 3 * u - width;
+        // On a white ground: the label stands over the top of the regular payments.
+        const QRectF label(left, frame.payments.top() + 2 * u, width, metrics.height());
+        painter.fillRect(label, QColor(255, 255, 255, 230));
         painter.setPen(kExtraColour.darker(130));
-        painter.drawText(QRectF(left, frame.payments.top(), width, metrics.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, value);
+        painter.drawText(label, Qt::AlignHCenter | Qt::AlignVCenter, value);
     }
 
     // The payment under the mouse: a guide through both plots and its figures.

@@ -15,8 +15,9 @@ namespace toolkit {
 namespace {
 
 // What a window manager adds around a window: a title bar and thin borders (openbox's own
-// theme takes 24 pixels of height, most desktops' a few more).
-const QSize kFrame(8, 32);
+// theme takes 21 pixels of height), and as much again, since a window asked to stand at the top
+// of the screen may find its frame placed a title bar lower.
+const QSize kFrame(8, 48);
 
 // Remembers a window's opener and hands the keyboard back to it when the window hides.
 class OpenerLink : public QObject {

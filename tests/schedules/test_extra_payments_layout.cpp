@@ -8,6 +8,7 @@
 #include "schedules/extra_payments_window.h"
 #include "tests/support/dialog_script.h"
 #include "toolkit/fonts.h"
+#include "toolkit/opened_window.h"
 #include "toolkit/printer.h"
 
 #include <QScreen>
@@ -122,7 +123,7 @@ private slots:
     // gives up what is missing (down to a few lines), Exit and Print stay under the list.
     void theListTakesTheRoomThatIsLeft() {
         const QRect area = extra_->screen()->availableGeometry();
-        const int room = area.height() - 32;
+        const int room = toolkit::RoomOnScreen(*extra_).height();
         QCOMPARE(extra_->height(), std::clamp(room, 618 - 211 + 76, 618));
         QCOMPARE(extra_->ListBox1->height(), extra_->height() - (618 - 211));
         for (const QWidget* button :

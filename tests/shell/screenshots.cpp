@@ -78,6 +78,10 @@ int main(int argc, char** argv) {
     form4.Edit13->setText(QStringLiteral("7"));
     form4.Button1Click();
     Save(form4.Chart(), dir, QStringLiteral("break-even-late"));
+    // No cash outlay: paid back at once.
+    form4.Box(6)->setText(QStringLiteral("0"));
+    form4.Button1Click();
+    Save(form4.Chart(), dir, QStringLiteral("break-even-no-outlay"));
 
     payoff::TForm5& form5 = *application.Form5;
     form5.Show();
