@@ -18,7 +18,9 @@ namespace schedules {
 // one-time payments (Add Payment gives another row); Compute (or Enter) checks the boxes,
 // showing one error box naming the first that is wrong, and lists the schedule with extras
 // against the plain table. The list has the table's menu (Copy Table, Export CSV, Show Chart,
-// Save Report as PDF); the chart draws the balance with and without the extras.
+// Save Report as PDF); the chart draws the balance with and without the extras. It follows
+// the table: a new loan there shows here at once and drops the figures of the old one, saying
+// why, and the table's Exit closes it. On a screen with little room the list is shorter.
 class TExtraPayments : public ScheduleWindow {
     Q_OBJECT
 public:
