@@ -7,7 +7,8 @@ namespace schedules {
 
 QString AskSaveFileName(QWidget* parent, const QString& suggested) {
     return toolkit::AskSaveFileName(parent, QStringLiteral("Export CSV"), suggested,
-                                    QStringLiteral("CSV files (*.csv);;All files (*)"));
+                                    QStringLiteral("CSV files (*.csv);;All files (*)"),
+                                    QStringLiteral("csv"));
 }
 
 } // namespace schedules
