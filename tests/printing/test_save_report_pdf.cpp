@@ -230,6 +230,30 @@ void SaveReportPdf::extraPaymentsWindow() {
                  EightPercentArgs() + QStringList{"--extra-monthly", "200", "--extra-yearly",
                                                   "1000", "--extra-month", "5", "--extra-once",
                                                   "24:5000"});
+    // Every page begins with its number, every page of the table after the first with the two
+    // heading lines too, and a heading has at least three rows under it.
+    const QStringList pages =
+        printing_test::RunTool("pdftotext", {"-layout", answer, "-"}).split('\f');
+    QVERIFY(pages.size() > 3);
+    int tablePages = 0;
+    for (int number = 1; number < pages.size(); ++number) {
+        QStringList lines;
+        for (const QString& line : pages[number - 1].split('\n')) {
+            if (!line.trimmed().isEmpty()) {
+                lines << line.simplified();
+            }
+        }
+        QCOMPARE(lines.front(), QString("Page %1").arg(number));
+        const int heading = lines.indexOf("Beginning Principal Extra Interest Ending");
+        if (heading < 0) {
+            QCOMPARE(tablePages, 0);
+            continue;
+        }
+        QCOMPARE(lines[heading + 1], QString("Month Balance Payment Payment Payment Balance"));
+        QVERIFY(lines.size() - heading - 2 >= 3);
+        QVERIFY(++tablePages == 1 || heading == 1);
+    }
+    QCOMPARE(tablePages, pages.size() - 2); // the summary's page, and the text after the last
     QVERIFY(form.ListMenu->actions().contains(form.SaveReportAction));
     QVERIFY(form.actions().contains(form.SaveReportAction));
 }
