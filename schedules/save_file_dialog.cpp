@@ -7,8 +7,7 @@ namespace schedules {
 
 QString AskSaveFileName(QWidget* parent, const QString& suggested) {
     return toolkit::AskSaveFileName(parent, QStringLiteral("Export CSV"), suggested,
-                                    QStringLiteral("CSV files (*.csv);;All files (*)"),
-                                    QStringLiteral("csv"));
+                                    QStringLiteral("CSV files (*.csv);;All files (*)"));
 }
 
 } // namespace schedules

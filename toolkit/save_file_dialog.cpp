@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <utility>
 
 namespace toolkit {
@@ -32,7 +33,11 @@ QString SaveFolder() {
 }
 
 QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
-                        const QString& filter, const QString& suffix) {
+                        const QString& filter, const QString& wanted) {
+    const QString suffix =
+        wanted.isEmpty()
+            ? QRegularExpression(QStringLiteral(R"(\*\.(\w+))")).match(filter).captured(1)
+            : wanted;
     QString path;
     if (Handler()) {
         path = Handler()(suggested);
@@ -50,7 +55,8 @@ QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& 
         return path;
     }
     const QFileInfo chosen(path);
-    if (chosen.suffix().isEmpty() && !chosen.fileName().isEmpty() && !chosen.exists()) {
+    if (!suffix.isEmpty() && chosen.suffix().isEmpty() && !chosen.fileName().isEmpty() &&
+        !chosen.exists()) {
         path += QLatin1Char('.') + suffix;
     }
     LastFolder() = QFileInfo(path).absolutePath();

@@ -12,10 +12,11 @@ namespace toolkit {
 
 // The platform's save-file dialog titled `caption`, asking where to write `suggested` (a file
 // name) among the files `filter` shows. It opens in the folder of the last file saved in the
-// run (the home folder at first). Returns the path chosen, with ".`suffix`" added when its
-// name has no suffix, or an empty text when the user cancelled.
+// run (the home folder at first). Returns the path chosen, with ".`suffix`" (by default the
+// suffix of the filter's first pattern, "pdf" for "PDF files (*.pdf)") added when its name
+// has no suffix, or an empty text when the user cancelled.
 QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
-                        const QString& filter, const QString& suffix);
+                        const QString& filter, const QString& suffix = QString());
 
 // The folder the next save-file dialog opens in.
 QString SaveFolder();

@@ -86,7 +86,7 @@ private:
 bool SaveJobAsPdf(QWidget* parent, const QString& suggestedName, const PageJob& job) {
     const QString path =
         AskSaveFileName(parent, QStringLiteral("Save Report as PDF"), suggestedName,
-                        QStringLiteral("PDF files (*.pdf);;All files (*)"), QStringLiteral("pdf"));
+                        QStringLiteral("PDF files (*.pdf);;All files (*)"));
     if (path.isEmpty()) {
         return false;
     }
