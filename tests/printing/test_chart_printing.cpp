@@ -135,16 +135,19 @@ void ChartPrinting::throughTheQueueOnTheWholePage() {
         QSKIP("no CUPS queue named PDF; run the tests under scripts/with-test-services.sh");
     }
     QFETCH(QString, chart);
+    // A queue of this test's own: the newest job of the shared one may be another test's.
+    ExtraQueue queue(QStringLiteral("Quorvel-Chart-Page"));
+    QVERIFY(queue.ok);
     const Charts::Chart shown = charts->Named(chart);
-    printer->SelectPrinter(kQueue);
+    printer->SelectPrinter(queue.name);
     printer->Device().setPageMargins(QMarginsF(72, 72, 72, 72), QPageLayout::Point);
     const QDateTime since = QDateTime::currentDateTime().addSecs(-1);
     test_support::DialogScript boxes;
     test_support::PrintDialogScript dialogs;
-    dialogs.ConfirmPrinter(kQueue);
+    dialogs.ConfirmPrinter(queue.name);
     shown.print();
     QCOMPARE(boxes.Texts(), QStringList());
-    const QString pdf = WaitForOutput(kQueue, since);
+    const QString pdf = WaitForOutput(queue.name, since);
     QVERIFY2(!pdf.isEmpty(), qPrintable("nothing in " + printing_test::OutputFolder().path()));
     QVERIFY(printing_test::LayoutLines(pdf).join('\n').contains(shown.text));
     const QList<printing_test::Word> words = printing_test::Words(pdf);
