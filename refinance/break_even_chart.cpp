@@ -174,21 +174,19 @@ void BreakEvenChart::Paint(QPainter& painter, const QRectF& area) const {
 }
 
 void BreakEvenChart::PrintChart() {
-    toolkit::guarded([this] {
-        toolkit::PrintPage(this, printDialog_, printer_,
-                           [this](QPainter& painter, const QRectF& page) {
-                               Paint(painter, toolkit::ChartOnPage(page));
-                           });
-    });
+    toolkit::guarded([this] { toolkit::PrintPage(this, printDialog_, printer_, PagePainter()); });
 }
 
 void BreakEvenChart::SaveChartPdf() {
     toolkit::guarded([this] {
-        toolkit::SavePageAsPdf(this, QStringLiteral("break-even-chart.pdf"),
-                               [this](QPainter& painter, const QRectF& page) {
-                                   Paint(painter, toolkit::ChartOnPage(page));
-                               });
+        toolkit::SavePageAsPdf(this, QStringLiteral("break-even-chart.pdf"), PagePainter());
     });
+}
+
+toolkit::PagePainter BreakEvenChart::PagePainter() const {
+    return [this](QPainter& painter, const QRectF& page) {
+        Paint(painter, toolkit::ChartOnPage(page));
+    };
 }
 
 void BreakEvenChart::paintEvent(QPaintEvent*) {

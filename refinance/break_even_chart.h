@@ -4,6 +4,7 @@
 #pragma once
 
 #include "break_even.h"
+#include "toolkit/page_job.h"
 #include "toolkit/print_dialog.h"
 
 #include <QString>
@@ -44,6 +45,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The chart on a printed page.
+    toolkit::PagePainter PagePainter() const;
+
     BreakEven breakEven_;
     core::Extended discountRate_ = 0;
     toolkit::TPrintDialog printDialog_;
