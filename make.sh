@@ -37,7 +37,9 @@ test)
     # The same suite again with AddressSanitizer and UndefinedBehaviorSanitizer.
     configure_and_build "$build_dir-asan" -DQUORVEL_SANITIZE=ON -DQUORVEL_BENCH=OFF \
         -DCMAKE_BUILD_TYPE=Debug
+    # Leaks are checked; tests/lsan.supp names the system libraries whose own leaks are known.
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
         scripts/with-test-services.sh ctest --test-dir "$build_dir-asan" --output-on-failure \
         -j "$jobs"
     skipped+=$'\n'$(scripts/report-skips.sh "$build_dir-asan")

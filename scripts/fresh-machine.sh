@@ -75,6 +75,7 @@ trap teardown EXIT
 trap 'exit 130' INT TERM
 
 tar -C "$root" -xf "$base"
+chmod 0755 "$root"
 bind() { # HOST_PATH PATH_IN_TREE [OPTIONS]
     mkdir -p "$root$2"
     mount ${3:+-o "$3"} --bind "$1" "$root$2"
@@ -84,8 +85,15 @@ mount -t proc proc "$root/proc" && mounted+=("$root/proc")
 bind /sys /sys
 bind /dev /dev
 bind /dev/pts /dev/pts
+# Shared memory as a machine has it: a tmpfs everyone may write.
+mount -t tmpfs -o mode=1777,nosuid,nodev shm "$root/dev/shm" && mounted+=("$root/dev/shm")
 bind "$cache/apt-archives" /var/cache/apt/archives
 cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
+# The machine knows its own name, as an installed one does (sudo looks it up).
+hostname >"$root/etc/hostname"
+printf '127.0.0.1\tlocalhost\n127.0.1.1\t%s\n::1\tlocalhost ip6-localhost\n' "$(hostname)" \
+    >"$root/etc/hosts"
+chroot "$root" chown _apt:root /var/cache/apt/archives/partial
 
 in_tree() { chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     HOME="$home" LANG=C.UTF-8 CI="${CI:-}" "$@"; }
