@@ -45,6 +45,9 @@ cache=/var/cache/quorvel
 mirror=http://deb.debian.org/debian
 base=$cache/bookworm-minbase.tar
 mkdir -p "$cache/apt-archives/partial"
+# One run at a time shares the cache.
+exec 9>"$cache/lock"
+flock 9
 if ! command -v debootstrap >/dev/null; then
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap \
         >/dev/null
@@ -100,7 +103,7 @@ in_tree() { chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:
 if [[ $as == user ]]; then
     home=/home/newcomer
     home=/root in_tree sh -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends sudo >/dev/null' 2>&1 | grep -v debconf || true
+        apt-get install -y -qq --no-install-recommends sudo >/dev/null 2>&1'
     in_tree useradd -m -s /bin/bash newcomer
     echo "newcomer ALL=(ALL) NOPASSWD: ALL" >"$root/etc/sudoers.d/newcomer"
     chmod 0440 "$root/etc/sudoers.d/newcomer"
