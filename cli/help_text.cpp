@@ -30,9 +30,10 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
-// The lines of one paragraph, each at most `width` long but for a word longer than that.
-std::vector<std::string> Fill(const std::string& paragraph, std::size_t firstWidth,
-                              std::size_t width) {
+} // namespace
+
+std::vector<std::string> FilledLines(const std::string& paragraph, std::size_t firstWidth,
+                                     std::size_t width) {
     std::vector<std::string> lines(1);
     for (const std::string& word : Words(paragraph)) {
         const std::size_t room = lines.size() == 1 ? firstWidth : width;
@@ -44,8 +45,6 @@ std::vector<std::string> Fill(const std::string& paragraph, std::size_t firstWid
     return lines;
 }
 
-} // namespace
-
 std::string Wrapped(const std::string& text, std::size_t indent, std::size_t hang,
                     const std::string& first) {
     std::string out;
@@ -54,7 +53,7 @@ std::string Wrapped(const std::string& text, std::size_t indent, std::size_t han
         const std::string start = first.empty() || !out.empty() ? std::string(indent, ' ') : first;
         const std::string rest(indent + hang, ' ');
         const std::vector<std::string> lines =
-            Fill(paragraph, kHelpWidth - start.size(), kHelpWidth - rest.size());
+            FilledLines(paragraph, kHelpWidth - start.size(), kHelpWidth - rest.size());
         for (std::size_t i = 0; i < lines.size(); ++i) {
             out += (i == 0 ? start : rest) + lines[i] + "\n";
         }
@@ -65,7 +64,7 @@ std::string Wrapped(const std::string& text, std::size_t indent, std::size_t han
 std::string ExampleLines(const std::string& commandLine, std::size_t indent) {
     // Room for the " \" that continues a line.
     const std::vector<std::string> lines =
-        Fill(commandLine, kHelpWidth - indent - 2, kHelpWidth - indent - 6);
+        FilledLines(commandLine, kHelpWidth - indent - 2, kHelpWidth - indent - 6);
     std::string out;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         out += std::string(i == 0 ? indent : indent + 4, ' ') + lines[i] +

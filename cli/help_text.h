@@ -6,11 +6,17 @@
 #include "options.h"
 
 #include <string>
+#include <vector>
 
 namespace cli {
 
 // The width of the help's lines.
 inline constexpr std::size_t kHelpWidth = 79;
+
+// The words of one line of text in lines of at most `width` (the first `firstWidth`) but for a
+// longer word; a part in brackets, an optional part of a command line, is kept whole.
+std::vector<std::string> FilledLines(const std::string& line, std::size_t firstWidth,
+                                     std::size_t width);
 
 // `text` in lines of at most kHelpWidth, each "\n" in it a line break: the first line after
 // `first` (or `indent` blanks), the rest after `indent` + `hang` blanks.
