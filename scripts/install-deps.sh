@@ -16,7 +16,7 @@ test_packages=(
   clang libclang-rt-14-dev clang-format python3
   poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf
   xvfb xauth xdotool libxcb-damage0-dev
-  openbox x11-utils imagemagick dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+  openbox x11-utils imagemagick dbus-daemon dbus-bin at-spi2-core python3-pyatspi python3-jsonschema
   reuse lintian mandoc appstream desktop-file-utils
   libcups2-dev locales qt6ct
 )
