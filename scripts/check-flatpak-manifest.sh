@@ -14,9 +14,11 @@ if ! command -v flatpak-builder >/dev/null; then
     exit 77
 fi
 # flatpak-builder only warns of a property it does not know: any word on standard error fails.
-warnings=$(mktemp)
-trap 'rm -f "$warnings"' EXIT
-flatpak-builder --show-manifest "$manifest" 2>"$warnings" | /usr/bin/python3 -c '
+# Its state (a cache folder it makes even for this) goes to a scratch folder, not the tree.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+warnings=$scratch/warnings
+flatpak-builder --state-dir="$scratch/state" --show-manifest "$manifest" 2>"$warnings" | /usr/bin/python3 -c '
 import json, re, sys
 manifest = json.load(sys.stdin)
 metainfo = open("packaging/example.quorvel.Quorvel.metainfo.xml.in").read()
