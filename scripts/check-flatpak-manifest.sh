@@ -18,7 +18,7 @@ fi
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 warnings=$scratch/warnings
-flatpak-builder --state-dir="$scratch/state" --show-manifest "$manifest" 2>"$warnings" | /usr/bin/python3 -c '
+(cd "$scratch" && flatpak-builder --show-manifest "$OLDPWD/$manifest") 2>"$warnings" | /usr/bin/python3 -c '
 import json, re, sys
 manifest = json.load(sys.stdin)
 metainfo = open("packaging/example.quorvel.Quorvel.metainfo.xml.in").read()
