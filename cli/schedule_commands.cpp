@@ -156,9 +156,11 @@ const CommandSpec& AmortizeCommand() {
             "paid, and the balance at its end. With any --extra option, the Extra Payments "
             "window's schedule: the extras go to the principal, the months run until the "
             "balance is 0, and the months and interest saved against the plain table come "
-            "first.",
+            "first. The four figures are stored without the new-mortgage window's checks; a "
+            "figure beyond what a box stores (about 1.7e38) is the overflow fault.",
             ScheduleOptions("the life of the mortgage in years, fractions allowed; the table "
-                            "runs for its months"),
+                            "runs for its months, a part month counted whole, at most 32767 "
+                            "(a longer life stops with the range check, exit 2)"),
             "One line a month: month, beginning balance, principal, interest, ending balance, "
             "in dollars with 2 decimals; an arithmetic fault stops the table, its message on "
             "standard error.\n"
@@ -193,7 +195,8 @@ const CommandSpec& BiweeklyCommand() {
         "the same loan paid half the monthly payment every two weeks",
         "The Bi-Weekly Payments window for a loan stored with these four figures: the "
         "bi-weekly payment (half the monthly one), the life in years it pays the loan off in "
-        "and the sum of all bi-weekly payments, then one line a payment, 26 a year.",
+        "and the sum of all bi-weekly payments, then one line a payment, 26 a year. The four "
+        "figures are stored as for amortize.",
         ScheduleOptions("the life of the mortgage in years, fractions allowed"),
         "The three figures, then one line a payment: number, beginning balance, principal, "
         "interest, ending balance.\n"
