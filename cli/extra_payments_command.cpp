@@ -4,7 +4,6 @@
 #include "extra_payments_command.h"
 
 #include "core/arithmetic.h"
-#include "core/fault.h"
 #include "core/number_to_text.h"
 #include "json.h"
 #include "options.h"

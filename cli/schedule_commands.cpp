@@ -4,11 +4,9 @@
 // quorvel-cli amortize and biweekly: the list of a schedule window, built from a stored loan
 // given as the texts a user would type.
 #include "commands.h"
-#include "core/fault.h"
 #include "extra_payments_command.h"
 #include "json.h"
 #include "options.h"
-#include "report_option.h"
 #include "schedule_loan.h"
 #include "schedules/amortization_report.h"
 #include "schedules/amortization_table.h"
@@ -92,9 +90,6 @@ void PrintLines(const ScheduleRun& run, bool biWeekly) {
     }
     for (const std::string& line : run.lines) {
         std::cout << line << "\n";
-    }
-    if (run.fault) {
-        std::cerr << *run.fault << "\n";
     }
 }
 
