@@ -78,7 +78,8 @@ std::string CommandSections() {
         out += ".PP\nOutput:\n" + Paragraphs(command->output);
         out += ".PP\nExamples:\n.PP\n.RS\n.nf\n";
         for (const char* example : command->examples) {
-            out += Roff(ExampleLines(std::string("quorvel-cli ") + example, 0));
+            // The page sets an example off by two indents of seven.
+            out += Roff(ExampleLines(std::string("quorvel-cli ") + example, 0, kHelpWidth - 14));
         }
         out += ".fi\n.RE\n";
     }

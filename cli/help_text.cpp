@@ -5,6 +5,7 @@
 
 #include "commands.h"
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -61,12 +62,26 @@ std::string Wrapped(const std::string& text, std::size_t indent, std::size_t han
     return out;
 }
 
-std::string ExampleLines(const std::string& commandLine, std::size_t indent) {
+std::string ExampleLines(const std::string& commandLine, std::size_t indent, std::size_t width) {
+    // An option stays on one line with its value, a redirection with its file: the blank
+    // between them is held by a mark that no command line holds until the lines are filled.
+    constexpr char kHeld = '\x1f';
+    std::string held;
+    std::istringstream in(commandLine);
+    bool option = false;
+    bool redirection = false;
+    for (std::string word; in >> word;) {
+        const bool hold = redirection || (option && word[0] != '-');
+        held += held.empty() ? "" : std::string(1, hold ? kHeld : ' ');
+        held += word;
+        option = word.rfind("--", 0) == 0;
+        redirection = word == "<" || word == ">";
+    }
     // Room for the " \" that continues a line.
-    const std::vector<std::string> lines =
-        FilledLines(commandLine, kHelpWidth - indent - 2, kHelpWidth - indent - 6);
+    std::vector<std::string> lines = FilledLines(held, width - indent - 2, width - indent - 6);
     std::string out;
     for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::replace(lines[i].begin(), lines[i].end(), kHeld, ' ');
         out += std::string(i == 0 ? indent : indent + 4, ' ') + lines[i] +
                (i + 1 < lines.size() ? " \\\n" : "\n");
     }

@@ -23,9 +23,10 @@ std::vector<std::string> FilledLines(const std::string& line, std::size_t firstW
 std::string Wrapped(const std::string& text, std::size_t indent, std::size_t hang = 0,
                     const std::string& first = "");
 
-// A command line of an example, broken where it is too long with a backslash, as a shell
-// takes it.
-std::string ExampleLines(const std::string& commandLine, std::size_t indent);
+// A command line of an example in lines of at most `width`, broken with a backslash, as a
+// shell takes it.
+std::string ExampleLines(const std::string& commandLine, std::size_t indent,
+                         std::size_t width = kHelpWidth);
 
 // `left` at `indent`, then `right` wrapped from `column` on (from the next line when `left`
 // leaves no room).
