@@ -11,7 +11,7 @@ QString AskSaveFileName(QWidget* parent, const QString& suggested, CsvStyle& sty
     const QString path = toolkit::AskSaveFileName(
         parent, QStringLiteral("Export CSV"), suggested,
         QStringLiteral("CSV files (*.csv);;") + decimalComma + QStringLiteral(";;All files (*)"),
-        &fileType);
+        QString(), &fileType);
     style = fileType == decimalComma ? kCsvDecimalComma : kCsvPoint;
     return path;
 }

@@ -135,9 +135,9 @@ void ScheduleWindow::ExportCsv() {
             return;
         }
         const std::string csv = CsvText(style);
-        if (!toolkit::SaveBytes(path, QByteArray::fromStdString(csv))) {
-            toolkit::MessageDlg(QStringLiteral("Unable to write ") + path, toolkit::mtError,
-                                toolkit::mbOK, 0);
+        QString reason;
+        if (!toolkit::SaveBytes(path, QByteArray::fromStdString(csv), &reason)) {
+            ShowUnableToWrite(path, reason);
         }
     });
 }
