@@ -29,7 +29,7 @@ QString TextOfLines(const QStringList& lines) {
     return lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-// The designer's fixed-pitch system font has no Linux face; a monospace face at a height
+// The design table's fixed-pitch system font has no Linux face; a monospace face at a height
 // whose 47-character line fits the list keeps the columns under their headings.
 QFont ListFont() {
     return DesignFont("Courier New", 13);
