@@ -53,8 +53,11 @@ expect "quorvel-cli frobnicate --" ""
     expect "quorvel-cli refinance --report loan-r" "loan-report.pdf"
 ) || failed=1
 
-# Each command's options, as completed and as its help lists them.
-for command in solve amortize biweekly refinance payoff; do
+# Each command's options, as completed and as its help lists them; the commands as the
+# program's help lists them.
+commands=$("$cli" --help | sed -n '/^Commands:/,/^$/p' | grep -o '^  [a-z]*' | sed 's/^  //')
+[ -n "$commands" ] || { echo "FAILED: no commands in the help" >&2; failed=1; }
+for command in $commands; do
     completed=$(offered "quorvel-cli $command --" | tr ' ' '\n' | sort)
     listed=$("$cli" "$command" --help | sed -n '/^Options:/,/^$/p' |
         grep -o '^  --[a-z-]*' | sed 's/^  //' | sort)
