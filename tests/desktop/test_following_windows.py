@@ -133,19 +133,29 @@ class FollowingWindows(unittest.TestCase):
         key(*(["Down"] * entry), "Return")
         desktop.wait_until(lambda: not self.menu_shown(), "the menu to close")
 
-    def table_menu(self, table, entry):
-        self.choose(table, 200, 150, entry)
+    def table_menu(self, entry):
+        """Chooses an entry of the table list's menu, opened from the keyboard (Shift+F10 in
+        the list, which has the focus): a chart may cover the table."""
+        def opened():
+            key("shift+F10")
+            try:
+                return desktop.wait_until(self.menu_shown, "the list's menu", timeout=2)
+            except desktop.Timeout:
+                return False
+        desktop.wait_until(opened, "the list's menu")
+        key(*(["Down"] * entry), "Return")
+        desktop.wait_until(lambda: not self.menu_shown(), "the menu to close")
 
     def test_schedule_followers(self):
         table = self.open_table()
-        self.table_menu(table, 3)  # Show Chart...
+        self.table_menu(3)  # Show Chart...
         chart = self.app.wait_active(CHART)
         self.assert_on_screen_centred(CHART, chart)
         key("Escape")
         self.app.wait_gone(CHART)
         self.app.wait_active(TABLE)
 
-        self.table_menu(table, 4)  # Extra Payments...
+        self.table_menu(4)  # Extra Payments...
         extra = self.app.wait_active(EXTRA)
         self.assert_on_screen_centred(EXTRA, extra)
         # Exit gives the keyboard back to the table, which opened it.
@@ -155,11 +165,11 @@ class FollowingWindows(unittest.TestCase):
 
         # All of them open, then the table's Exit: they go with it, and the keyboard goes back
         # to the new-mortgage window, which opened the table.
-        self.table_menu(table, 3)
+        self.table_menu(3)
         self.app.wait_active(CHART)
         give_keyboard(table)
         self.app.wait_active(TABLE)
-        self.table_menu(table, 4)
+        self.table_menu(4)
         extra = self.app.wait_active(EXTRA)
         key("alt+c")  # Compute, with no extras
         self.choose(extra, 300, 450, 3)  # its list's menu: Show Chart...
