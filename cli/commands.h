@@ -14,6 +14,8 @@ int RunAmortize(const std::vector<std::string>& args);
 int RunBiweekly(const std::vector<std::string>& args);
 int RunRefinance(const std::vector<std::string>& args);
 int RunPayoff(const std::vector<std::string>& args);
+int RunCosts(const std::vector<std::string>& args);
+int RunApr(const std::vector<std::string>& args);
 
 // Each command's section of the usage text lives beside the command.
 const char* SolveUsage();
@@ -21,6 +23,8 @@ const char* AmortizeUsage();
 const char* BiweeklyUsage();
 const char* RefinanceUsage();
 const char* PayoffUsage();
+const char* CostsUsage();
+const char* AprUsage();
 
 struct Command {
     const char* name;

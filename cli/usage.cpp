@@ -37,6 +37,8 @@ const std::vector<Command>& Commands() {
         {"biweekly", RunBiweekly, BiweeklyUsage},
         {"refinance", RunRefinance, RefinanceUsage},
         {"payoff", RunPayoff, PayoffUsage},
+        {"costs", RunCosts, CostsUsage},
+        {"apr", RunApr, AprUsage},
     };
     return commands;
 }

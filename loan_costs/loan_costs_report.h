@@ -4,19 +4,16 @@
 #pragma once
 
 #include "loan_costs.h"
-#include "reports/report_fonts.h"
 #include "reports/report_writer.h"
 
 #include <string>
 
 namespace loan_costs {
 
-// The fonts of the loan costs report, each carried by a hidden label of its window.
-const reports::ReportFonts& LoanCostsFonts();
-
-// The report of every figure: the inputs, the payment and its parts, the insurance's dates,
-// the disclosure figures and the check of a lender's figures, then the lender's schedule a
-// month a line. Printed and saved to PDF through the report machinery like every report.
+// The report of every figure, in the amortization report's fonts and frame: the inputs, the payment
+// and its parts, the insurance's dates, the disclosure figures and the check of a lender's figures,
+// then the lender's schedule a month a line. Printed and saved to PDF through the report machinery
+// like every report.
 void WriteLoanCostsReport(reports::ReportWriter& out, const LoanCosts& costs);
 
 // The lender's schedule as comma-separated values: a heading row (Month, Payment, Interest,
