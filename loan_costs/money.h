@@ -59,7 +59,7 @@ private:
 // exact decimal of those digits. Digits past the 18th decimal are rounded half up there.
 struct DecimalReading {
     bool read = false;   // false: the text is not a number (or is empty)
-    bool beyond = false; // a number too large in magnitude for any box's limit (above 10^18)
+    bool beyond = false; // a number of 10^19 or more in magnitude, beyond every limit
     Decimal value;       // meaningful when read and not beyond
 };
 DecimalReading ReadDecimal(std::string_view text);
