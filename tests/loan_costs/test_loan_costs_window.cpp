@@ -16,10 +16,14 @@
 #include "tests/support/dialog_script.h"
 #include "tests/support/typing.h"
 #include "tests/support/window_state.h"
+#include "toolkit/save_file_dialog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using loan_costs::LoanCostsBox;
@@ -272,6 +276,40 @@ private slots:
         loan_costs::WriteLoanCostsReport(direct, *costs.Costs());
         QCOMPARE(QString::fromStdString(window.Text()), QString::fromStdString(direct.Text()));
         QVERIFY(window.Text().find("Amount Financed") != std::string::npos);
+    }
+
+    // Export CSV writes the lender's schedule; Save Report as PDF the report of every figure.
+    void theScheduleExportsAndTheReportSavesAsPdf() {
+        TLoanCosts& costs = Open();
+        TypeAll(costs, window_loans::kZeroRateInsured);
+        costs.ComputeButton->click();
+        QTemporaryDir dir;
+        QStringList suggested;
+        const toolkit::ScopedSaveFileHandler answer([&](const QString& name) {
+            suggested << name;
+            return dir.filePath(name);
+        });
+        costs.ExportCsv();
+        costs.SaveReportAction->trigger();
+        QCOMPARE(suggested, (QStringList{"loan-costs.csv", "loan-costs-report.pdf"}));
+        QFile csv(dir.filePath("loan-costs.csv"));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QStringList rows = QString::fromUtf8(csv.readAll()).split('\n');
+        QCOMPARE(rows.mid(0, 4),
+                 (QStringList{"Month,Payment,Interest,Principal,Insurance,Escrow,Total,Balance",
+                              "1,100.00,0.00,100.00,5.00,15.00,120.00,1100.00",
+                              "2,100.00,0.00,100.00,5.00,15.00,120.00,1000.00",
+                              "3,100.00,0.00,100.00,0.00,15.00,115.00,900.00"}));
+        QCOMPARE(rows.size(), 14); // the heading, 12 months, nothing after the last newline
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {"-layout", dir.filePath("loan-costs-report.pdf"), "-"});
+        QVERIFY(pdftotext.waitForFinished(30000));
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        for (const char* line : {"Amount Financed", "1150.00", "Annual Percentage Rate (APR)",
+                                 "8.772", "2027-04-01"}) {
+            QVERIFY2(text.contains(line), line);
+        }
+        QCOMPARE(dialogs_->Texts(), QStringList{});
     }
 
     // Each wrong box, after a completed Compute: one "Error" box with the box's message, the
