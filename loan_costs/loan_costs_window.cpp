@@ -221,7 +221,7 @@ void SetNote(toolkit::TLabel* label, const QString& text) {
     label->setAccessibleName(label->text());
 }
 
-// "The disclosed APR of 4.5% is accurate: 0.226 above the APR of 4.274%; 0.125 allowed".
+// "The disclosed APR of 4.5% is NOT accurate: 0.226 point above the APR; 0.125 allowed".
 QString AprCheckText(const LoanCosts& costs) {
     if (!costs.tolerance || !costs.tolerance->apr || !costs.inputs.disclosedApr) {
         return {};
@@ -238,7 +238,7 @@ QString AprCheckText(const LoanCosts& costs) {
 }
 
 // "The disclosed finance charge is NOT accurate: 150.00 below the finance charge; 100.00
-// below allowed".
+// below allowed": understating it by up to 100 dollars is within tolerance.
 QString FinanceChargeCheckText(const LoanCosts& costs) {
     if (!costs.tolerance || !costs.tolerance->financeChargeAccurate ||
         !costs.tolerance->financeChargeDifference) {
