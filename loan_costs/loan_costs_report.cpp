@@ -61,7 +61,7 @@ void OffByLine(reports::ReportWriter& out, bool accurate, const std::string& dis
                    above ? " above" : " below", "; ", allowed});
 }
 
-void WriteInputs(reports::ReportWriter& out, const LoanCostsInputs& in, const LoanCosts& costs) {
+void WriteInputs(reports::ReportWriter& out, const LoanCostsInputs& in) {
     out.WriteLine({Blanks(18), "THE LOAN"});
     out.WriteLine();
     MoneyLine(out, "Loan Amount", in.loanAmount);
@@ -86,7 +86,6 @@ void WriteInputs(reports::ReportWriter& out, const LoanCostsInputs& in, const Lo
     MoneyLine(out, "Property Tax per Year", in.propertyTax);
     MoneyLine(out, "Homeowner's Insurance per Year", in.homeInsurance);
     MoneyLine(out, "Dues per Month (not escrowed)", in.dues);
-    (void)costs;
 }
 
 void WriteMonthlyPayment(reports::ReportWriter& out, const LoanCosts& costs) {
@@ -183,7 +182,7 @@ void WriteLoanCostsReport(reports::ReportWriter& out, const LoanCosts& costs) {
     for (int line = 6; line <= 8; ++line) {
         out.WriteLine();
     }
-    WriteInputs(out, costs.inputs, costs);
+    WriteInputs(out, costs.inputs);
     out.WriteLine();
     out.WriteLine();
     WriteMonthlyPayment(out, costs);
