@@ -203,13 +203,9 @@ void WriteLoanCostsReport(reports::ReportWriter& out, const LoanCosts& costs) {
     out.WriteLine(
         {"      * The lender's schedule in whole cents; the APR by the actuarial method of US ",
          "Regulation Z, Appendix J."});
-    out.WriteLine(
-        {"        Mortgage insurance ends by the US Homeowners Protection Act: at 78% of the ",
-         "original value"});
-    out.WriteLine(
-        {"        on the original schedule, or at its midpoint. Escrow is no finance charge; ",
-         "points, fees"});
-    out.WriteLine({"        and prepaid interest are."});
+    out.WriteLine({"        Mortgage insurance ends at 78% of the original value on the original ",
+                   "schedule, or at its midpoint."});
+    out.WriteLine({"        Escrow is no finance charge; points, fees and prepaid interest are."});
     out.WriteLine();
     reports::WritePublisherLine(out, fonts, reports::TitleForm::A);
     out.SetFont(fonts.fixed.font);
