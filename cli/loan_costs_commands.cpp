@@ -229,19 +229,21 @@ const char* CostsUsage() {
     return R"(  costs --amount TEXT --rate TEXT --life TEXT [--points TEXT] [--fees TEXT]
         [--other-costs TEXT] [--prepaid-interest-days N] [--day-basis 360|365]
         [--closing-date YYYY-MM-DD --first-payment-date YYYY-MM-DD]
-        [--property-value TEXT] [--mortgage-insurance TEXT | --mortgage-insurance-rate TEXT]
+        [--property-value TEXT]
+        [--mortgage-insurance TEXT | --mortgage-insurance-rate TEXT]
         [--property-tax TEXT] [--home-insurance TEXT] [--dues TEXT]
         [--disclosed-apr TEXT] [--disclosed-finance-charge TEXT]
         [--json | --csv | --report FILE.pdf|-]
       What the loan really costs: the lender's schedule in whole cents, mortgage
-      insurance on the US Homeowners Protection Act's dates (ended at 78% of the
-      property value on the original schedule, or at its midpoint), the monthly
-      payment with escrow, and the Loan Estimate's figures: amount financed, finance
-      charge, APR by Regulation Z's actuarial method, TIP, In 5 Years; with a
-      disclosed APR or finance charge, whether the lender's figure is accurate.
-      Points and --mortgage-insurance-rate are percent of the amount; fees (finance
-      charges), other costs (no finance charges), the value (the lower of sale price
-      and appraisal), taxes and home insurance (a year) and dues (a month) dollars.
+      insurance on the US Homeowners Protection Act's dates (ended once the
+      scheduled balance reaches 78% of the property value, or at the term's
+      midpoint), the monthly payment with escrow, and the Loan Estimate's figures:
+      amount financed, finance charge, APR by Regulation Z's actuarial method, TIP,
+      In 5 Years; with a disclosed APR or finance charge, whether the lender's
+      figure is accurate. Points and --mortgage-insurance-rate are percent of the
+      amount; fees (finance charges), other costs (no finance charges), the value
+      (the lower of sale price and appraisal), taxes and home insurance (a year)
+      and dues (a month) dollars.
       --csv writes the lender's schedule; --report its printed report.
 )";
 }

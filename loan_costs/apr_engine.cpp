@@ -100,29 +100,42 @@ FirstPeriod OddFirstPeriod(const CivilDate& advance, const CivilDate& firstPayme
     // Months are counted back from the first payment date itself each time, so that a day
     // the shorter month lacks is that month's last day without shifting the later counts.
     const auto monthsBack = [&](int months) { return AddMonths(firstPayment, -months); };
-    int months = 0;
-    if (unit == UnitPeriod::Semimonth) {
-        while (monthsBack(months + 1) >= advance) {
-            ++months;
+    const auto fullMonthsWithin = [&](int step, int limit) {
+        int months = 0;
+        while (months + step <= limit && monthsBack(months + step) >= advance) {
+            months += step;
         }
-        first.unitPeriods = 2 * months;
-        first.days = DaysBetween(advance, monthsBack(months));
-        if (first.days >= 15) {
-            ++first.unitPeriods;
-            first.days -= 15;
+        return months;
+    };
+    constexpr int kNoLimit = 1 << 30;
+    if (unit == UnitPeriod::Year) {
+        // Whole years back; what is left is months over 12 when it is whole months, else
+        // days over 365.
+        const int years = fullMonthsWithin(12, kNoLimit) / 12;
+        const int months = fullMonthsWithin(1, 12 * years + 11) - 12 * years;
+        const int days = DaysBetween(advance, monthsBack(12 * years + months));
+        first.unitPeriods = years;
+        if (days == 0) {
+            first.days = 30 * months;
+        } else {
+            first.days = DaysBetween(advance, monthsBack(12 * years));
+            first.daysInUnit = 365;
         }
         return first;
     }
-    first.unitPeriods = 0;
-    while (monthsBack((first.unitPeriods + 1) * shape.months) >= advance) {
-        ++first.unitPeriods;
+    // 30 days a whole month back, plus the days left over, counted out in units: a month
+    // keeps its odd days (up to 30) as the fraction, a semimonth or a multiple of a month
+    // divides the sum by its 15 or 30 x months days.
+    const int months = fullMonthsWithin(1, kNoLimit);
+    const int days = DaysBetween(advance, monthsBack(months));
+    if (unit == UnitPeriod::Month) {
+        first.unitPeriods = months;
+        first.days = days;
+        return first;
     }
-    months = first.unitPeriods * shape.months;
-    int oddMonths = 0;
-    while (oddMonths + 1 < shape.months && monthsBack(months + oddMonths + 1) >= advance) {
-        ++oddMonths;
-    }
-    first.days = 30 * oddMonths + DaysBetween(advance, monthsBack(months + oddMonths));
+    const int total = 30 * months + days;
+    first.unitPeriods = total / first.daysInUnit;
+    first.days = total % first.daysInUnit;
     return first;
 }
 

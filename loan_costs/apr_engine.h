@@ -52,10 +52,13 @@ int DaysInUnit(UnitPeriod unit);
 // Unit-periods in a year: 12, 24, 52, 26, 13, 6, 4, 2, 1; SingleTerm: 365 / the term's days.
 core::Extended UnitPeriodsPerYear(UnitPeriod unit, int termDays = 0);
 
-// The odd first period (advance < first payment): whole unit-periods counted back from the
-// first payment date while the date stays on or after the advance; what is left over, for a
-// month-based unit, as whole months of 30 days plus the days over; for a semimonth as days
-// over 15; for week-based units as days over 7 x the unit's weeks.
+// The odd first period (advance < first payment): whole months counted back from the first
+// payment date while the date stays on or after the advance, and the days left over. A month
+// is then that many unit-periods and days over 30; a semimonth or a multiple of a month
+// counts 30 days a whole month plus the days left over and divides them by its 15 or 30 x
+// months days; a year counts whole years back, then the months left over 12 when they are
+// whole months, or else the days left over 365. Week-based units divide the days between the
+// dates by 7 x the unit's weeks.
 FirstPeriod OddFirstPeriod(const CivilDate& advance, const CivilDate& firstPayment,
                            UnitPeriod unit);
 

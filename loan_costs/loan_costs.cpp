@@ -24,9 +24,7 @@ MortgageInsurance InsurancePlan(const std::vector<LenderRow>& rows, Cents loanAm
     MortgageInsurance plan;
     plan.monthly = monthly;
     plan.midpointPayment = (months + 1) / 2;
-    if (AtOrBelow(loanAmount, 78, value)) {
-        plan.terminationPayment = 0;
-    }
+    // A loan at 78 % of the value or less terminates at payment 0: no payment carries it.
     bool terminated = AtOrBelow(loanAmount, 78, value);
     for (const LenderRow& row : rows) {
         if (plan.requestPayment == 0 && AtOrBelow(row.balance, 80, value)) {

@@ -61,7 +61,7 @@ void OffByLine(reports::ReportWriter& out, bool accurate, const std::string& dis
                    above ? " above" : " below", "; ", allowed});
 }
 
-void WriteInputs(reports::ReportWriter& out, const LoanCostsInputs& in, const LoanCosts& costs) {
+void WriteInputs(reports::ReportWriter& out, const LoanCostsInputs& in) {
     out.WriteLine({Blanks(18), "THE LOAN"});
     out.WriteLine();
     MoneyLine(out, "Loan Amount", in.loanAmount);
@@ -86,7 +86,6 @@ void WriteInputs(reports::ReportWriter& out, const LoanCostsInputs& in, const Lo
     MoneyLine(out, "Property Tax per Year", in.propertyTax);
     MoneyLine(out, "Homeowner's Insurance per Year", in.homeInsurance);
     MoneyLine(out, "Dues per Month (not escrowed)", in.dues);
-    (void)costs;
 }
 
 void WriteMonthlyPayment(reports::ReportWriter& out, const LoanCosts& costs) {
@@ -183,7 +182,7 @@ void WriteLoanCostsReport(reports::ReportWriter& out, const LoanCosts& costs) {
     for (int line = 6; line <= 8; ++line) {
         out.WriteLine();
     }
-    WriteInputs(out, costs.inputs, costs);
+    WriteInputs(out, costs.inputs);
     out.WriteLine();
     out.WriteLine();
     WriteMonthlyPayment(out, costs);
@@ -204,13 +203,9 @@ void WriteLoanCostsReport(reports::ReportWriter& out, const LoanCosts& costs) {
     out.WriteLine(
         {"      * The lender's schedule in whole cents; the APR by the actuarial method of US ",
          "Regulation Z, Appendix J."});
-    out.WriteLine(
-        {"        Mortgage insurance ends by the US Homeowners Protection Act: at 78% of the ",
-         "original value"});
-    out.WriteLine(
-        {"        on the original schedule, or at its midpoint. Escrow is no finance charge; ",
-         "points, fees"});
-    out.WriteLine({"        and prepaid interest are."});
+    out.WriteLine({"        Mortgage insurance ends at 78% of the original value on the original ",
+                   "schedule, or at its midpoint."});
+    out.WriteLine({"        Escrow is no finance charge; points, fees and prepaid interest are."});
     out.WriteLine();
     reports::WritePublisherLine(out, fonts, reports::TitleForm::A);
     out.SetFont(fonts.fixed.font);

@@ -43,7 +43,8 @@ public:
     static constexpr Decimal Whole(std::int64_t value) { return FromUnits(Int128{value} * kOne); }
 
     constexpr Int128 Units() const { return units_; }
-    // The 80-bit value nearest to the decimal, for the level payment and the APR's start.
+    // The decimal in the 80-bit format (within a unit in its last place), for the level
+    // payment and the APR alone.
     core::Extended ToExtended() const;
     // Whether the decimal is a whole number.
     bool IsWhole() const { return units_ % kOne == 0; }

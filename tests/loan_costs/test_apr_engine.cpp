@@ -150,8 +150,27 @@ INSTANTIATE_TEST_SUITE_P(
         OddPeriodCase{"quarter", UnitPeriod::Quarter, {1978, 5, 23}, {1978, 10, 1}, {1, 39, 90}},
         // 03-01 is a half-year back; 02-01 one month more; the 22 days 01-10 to 02-01.
         OddPeriodCase{"half_year", UnitPeriod::HalfYear, {2024, 1, 10}, {2024, 9, 1}, {1, 52, 180}},
-        // 2024-01-01 a year back; 9 months more to 2023-04-01; 17 days from 03-15.
-        OddPeriodCase{"year", UnitPeriod::Year, {2023, 3, 15}, {2025, 1, 1}, {1, 287, 360}}),
+        // A semimonth or a multiple of a month divides 30 days a month plus the odd days:
+        // 30 odd days (January 1 to 31) are two semimonths, or with 2 months one quarter.
+        OddPeriodCase{"semimonth_thirty_odd_days",
+                      UnitPeriod::Semimonth,
+                      {2024, 1, 1},
+                      {2024, 1, 31},
+                      {2, 0, 15}},
+        OddPeriodCase{"quarter_of_two_months_and_thirty_days",
+                      UnitPeriod::Quarter,
+                      {2024, 1, 1},
+                      {2024, 3, 31},
+                      {1, 0, 90}},
+        // A month keeps up to 30 odd days as its fraction.
+        OddPeriodCase{
+            "month_thirty_odd_days", UnitPeriod::Month, {2024, 1, 1}, {2024, 1, 31}, {0, 30, 30}},
+        // 2024-01-01 a year back; the 292 days from 2023-03-15 are no whole months: over 365.
+        OddPeriodCase{
+            "year_odd_days", UnitPeriod::Year, {2023, 3, 15}, {2025, 1, 1}, {1, 292, 365}},
+        // From 2023-04-01 the 9 months left are whole: 9 / 12, as 270 of 360.
+        OddPeriodCase{
+            "year_whole_months", UnitPeriod::Year, {2023, 4, 1}, {2025, 1, 1}, {1, 270, 360}}),
     [](const auto& row) { return std::string(row.param.tag); });
 
 struct UnitCase {

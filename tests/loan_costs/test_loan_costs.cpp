@@ -416,3 +416,34 @@ TEST(RefusedInputs, TheFirstFailingBoxInOrderIsTheOneNamed) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(LenderSchedule, EveryLoanIsRepaidToTheCent) {
+    // The principal parts add up to the loan, the balance ends at 0, and without charges the
+    // APR is the note rate but for the cents of rounding.
+    for (const char* amount : {"1000", "162000", "99999.99", "100000000"}) {
+        for (const char* rate : {"0", "0.001", "3.875", "12", "100"}) {
+            for (const char* life : {"0.25", "1", "15", "30", "50"}) {
+                loan_costs::LoanCostsTexts texts;
+                texts[Box::LoanAmount] = amount;
+                texts[Box::InterestRate] = rate;
+                texts[Box::Life] = life;
+                const LoanCosts costs = Computed(texts);
+                SCOPED_TRACE(std::string(amount) + " at " + rate + " % for " + texts[Box::Life]);
+                loan_costs::Cents principal = 0;
+                for (const auto& row : costs.schedule) {
+                    principal += row.principal;
+                    EXPECT_EQ(row.principal + row.interest, row.payment);
+                }
+                EXPECT_EQ(principal, costs.inputs.loanAmount);
+                EXPECT_EQ(costs.schedule.back().balance, 0);
+                EXPECT_EQ(costs.amountFinanced, costs.inputs.loanAmount);
+                EXPECT_NEAR(static_cast<double>(costs.apr.apr),
+                            static_cast<double>(costs.inputs.rate.ToExtended()), 0.01);
+            }
+        }
+    }
+}
+
+} // namespace
