@@ -242,15 +242,17 @@ int RunRefinance(const std::vector<std::string>& args) {
     core::Loan loan;
     core::WorkCells cells;
     refinance::RefinanceFigures figures;
-    const Ending ending = Run([&] {
-        return refinance::ComputeRefinance(boxes, loan, cells, figures) ==
-               refinance::RefinanceResult::Computed;
-    });
-    // The months of the net present value just computed, which therefore cannot fault.
+    // The months of a completed Compute's net present value, inside the same guard: a fault
+    // there ends the command as a fault of the Compute does.
     std::optional<refinance::BreakEven> breakEven;
-    if (ExitStatus(ending) == kExitOk) {
+    const Ending ending = Run([&] {
+        if (refinance::ComputeRefinance(boxes, loan, cells, figures) !=
+            refinance::RefinanceResult::Computed) {
+            return false;
+        }
         breakEven = refinance::BreakEvenOf(loan, figures);
-    }
+        return true;
+    });
     return FinishWithReport(
         options.value("report"), ExitStatus(ending) == kExitOk, ExitStatus(ending),
         [&] {

@@ -29,7 +29,7 @@ QString TextOfLines(const QStringList& lines) {
     return lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-// The designer's fixed-pitch system font has no Linux face; a monospace face at a height
+// The design table's fixed-pitch system font has no Linux face; a monospace face at a height
 // whose 47-character line fits the list keeps the columns under their headings.
 QFont ListFont() {
     return DesignFont("Courier New", 13);
@@ -134,9 +134,9 @@ void ScheduleWindow::ExportCsv() {
             return;
         }
         const std::string csv = CsvText();
-        if (!toolkit::SaveBytes(path, QByteArray::fromStdString(csv))) {
-            toolkit::MessageDlg(QStringLiteral("Unable to write ") + path, toolkit::mtError,
-                                toolkit::mbOK, 0);
+        QString reason;
+        if (!toolkit::SaveBytes(path, QByteArray::fromStdString(csv), &reason)) {
+            ShowUnableToWrite(path, reason);
         }
     });
 }

@@ -279,6 +279,12 @@ std::vector<ErrorCase> Cases() {
 #ifdef QUORVEL_TEST_PDF_REPORTS
     const std::string folder = ::testing::TempDir() + "/quorvel-cli-errors-folder";
     std::filesystem::create_directories(folder);
+    // Two links that name each other.
+    const std::string loop = folder + "/loop.pdf";
+    std::filesystem::remove(loop);
+    std::filesystem::remove(folder + "/back.pdf");
+    std::filesystem::create_symlink("back.pdf", loop);
+    std::filesystem::create_symlink("loop.pdf", folder + "/back.pdf");
     const std::vector<ErrorCase> pdf = {
         {"a report into a folder that does not exist",
          With(kPayment, {"--report", "/nonexistent/folder/x.pdf"}), 74,
@@ -292,6 +298,9 @@ std::vector<ErrorCase> Cases() {
          "quorvel-cli: cannot write " + folder + ": Is a directory\n"},
         {"a report to a full device", With(kPayment, {"--json", "--report", "/dev/full"}), 74,
          "quorvel-cli: cannot write /dev/full: No space left on device\n"},
+        // Used to replace the link with a regular file, silently.
+        {"a report onto a looping link", With(kPayment, {"--json", "--report", loop}), 74,
+         "quorvel-cli: cannot write " + loop + ": Too many levels of symbolic links\n"},
     };
     cases.insert(cases.end(), pdf.begin(), pdf.end());
 #endif

@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 using schedules::TForm2;
 using schedules::TForm6;
@@ -384,14 +385,24 @@ private slots:
             form2_->ExportCsv();
         }
         QCOMPARE(dialogs_.Texts(), QStringList());
-        // A folder that is not there, and a device that takes no byte (a full disk).
-        for (const QString path : {"/nonexistent-folder/table.csv", "/dev/full"}) {
+        // A folder that is not there, a device that takes no byte (a full disk) and a folder
+        // that takes no new file: the box names the reason beside the path.
+        // (The superuser writes into any folder; sysfs takes a new file from nobody.)
+        QTemporaryDir closed;
+        QFile::setPermissions(closed.path(), QFile::ReadOwner | QFile::ExeOwner);
+        const QString locked =
+            geteuid() == 0 ? QString("/sys/table.csv") : closed.filePath("table.csv");
+        for (const QString& path :
+             {QString("/nonexistent-folder/table.csv"), QString("/dev/full"), locked}) {
             const schedules::ScopedSaveFileHandler unwritable(
                 [path](const QString&) { return path; });
             form2_->ExportCsv();
         }
-        QCOMPARE(dialogs_.Texts(), (QStringList{"Unable to write /nonexistent-folder/table.csv",
-                                                "Unable to write /dev/full"}));
+        QCOMPARE(dialogs_.Texts(),
+                 (QStringList{"Unable to write /nonexistent-folder/table.csv: No such file or "
+                              "directory",
+                              "Unable to write /dev/full: No space left on device",
+                              "Unable to write " + locked + ": Permission denied"}));
         QCOMPARE(dialogs_.Shown().front().caption, QString("Error"));
         QVERIFY(QFileInfo("/dev/full").exists() && !QFileInfo("/dev/full").isFile());
     }
