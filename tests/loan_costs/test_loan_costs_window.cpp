@@ -301,6 +301,8 @@ private slots:
                               "2,100.00,0.00,100.00,5.00,15.00,120.00,1000.00",
                               "3,100.00,0.00,100.00,0.00,15.00,115.00,900.00"}));
         QCOMPARE(rows.size(), 14); // the heading, 12 months, nothing after the last newline
+        // The PDF is written once the window has been painted again after the dialog.
+        QTRY_VERIFY(QFile::exists(dir.filePath("loan-costs-report.pdf")));
         QProcess pdftotext;
         pdftotext.start("pdftotext", {"-layout", dir.filePath("loan-costs-report.pdf"), "-"});
         QVERIFY(pdftotext.waitForFinished(30000));
