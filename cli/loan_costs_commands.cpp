@@ -57,31 +57,6 @@ std::string Dollars(Cents amount) {
     return "$ " + loan_costs::CentsTextGrouped(amount);
 }
 
-// --payment may be given many times, which the option reader refuses: take those out first.
-std::pair<std::vector<std::string>, std::vector<std::string>>
-TakePayments(const std::vector<std::string>& args) {
-    std::vector<std::string> rest;
-    std::vector<std::string> payments;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--") {
-            rest.insert(rest.end(), args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
-            break;
-        }
-        if (arg.rfind("--payment=", 0) == 0) {
-            payments.push_back(arg.substr(10));
-        } else if (arg == "--payment") {
-            if (i + 1 >= args.size()) {
-                throw UsageError("option --payment needs a value");
-            }
-            payments.push_back(args[++i]);
-        } else {
-            rest.push_back(arg);
-        }
-    }
-    return {rest, payments};
-}
-
 // The options of costs, each the text of its box.
 constexpr std::pair<loan_costs::LoanCostsBox, const char*> kCostsOptions[] = {
     {loan_costs::LoanCostsBox::LoanAmount, "amount"},
@@ -219,55 +194,43 @@ void PrintCostsSummary(const loan_costs::LoanCosts& c) {
     }
 }
 
-std::string ErrorJson(const std::string& box, const std::string& message) {
-    return JsonObject().string("message", message).string("box", box).str();
+// The option of a box of costs.
+const char* OptionOf(loan_costs::LoanCostsBox box) {
+    for (const auto& [each, name] : kCostsOptions) {
+        if (each == box) {
+            return name;
+        }
+    }
+    return "";
 }
 
-} // namespace
-
-const char* CostsUsage() {
-    return R"(  costs --amount TEXT --rate TEXT --life TEXT [--points TEXT] [--fees TEXT]
-        [--other-costs TEXT] [--prepaid-interest-days N] [--day-basis 360|365]
-        [--closing-date YYYY-MM-DD --first-payment-date YYYY-MM-DD]
-        [--property-value TEXT]
-        [--mortgage-insurance TEXT | --mortgage-insurance-rate TEXT]
-        [--property-tax TEXT] [--home-insurance TEXT] [--dues TEXT]
-        [--disclosed-apr TEXT] [--disclosed-finance-charge TEXT]
-        [--json | --csv | --report FILE.pdf|-]
-      What the loan really costs: the lender's schedule in whole cents, mortgage
-      insurance on the US Homeowners Protection Act's dates (ended once the
-      scheduled balance reaches 78% of the property value, or at the term's
-      midpoint), the monthly payment with escrow, and the Loan Estimate's figures:
-      amount financed, finance charge, APR by Regulation Z's actuarial method, TIP,
-      In 5 Years; with a disclosed APR or finance charge, whether the lender's
-      figure is accurate. Points and --mortgage-insurance-rate are percent of the
-      amount; fees (finance charges), other costs (no finance charges), the value
-      (the lower of sale price and appraisal), taxes and home insurance (a year)
-      and dues (a month) dollars.
-      --csv writes the lender's schedule; --report its printed report.
-)";
+// A refused input: the message, its place in the order of the checks (from 1) and its option.
+std::string ErrorJson(const std::string& message, int code, const std::string& option) {
+    return JsonObject()
+        .string("message", message)
+        .number("code", code)
+        .string("option", option)
+        .str();
 }
 
-const char* AprUsage() {
-    return R"(  apr --amount-financed TEXT --payment AMOUNTxCOUNT [--payment AMOUNTxCOUNT ...]
-        [--period month|semimonth|week|2-weeks|4-weeks|2-months|quarter|half-year|year]
-        [--advance-date YYYY-MM-DD --first-payment-date YYYY-MM-DD]
-        [--disclosed-apr TEXT] [--json]
-      The APR of any closed-end loan with one advance by Regulation Z's actuarial
-      method: the payments in order, AMOUNT x COUNT a stream, one a unit-period
-      (default month). With dates the first period is counted from the advance; a
-      single payment with dates takes its term as the unit-period.
-)";
+const char* AprOptionOf(loan_costs::GeneralAprInput input) {
+    static constexpr const char* kNames[] = {
+        "amount-financed",    "payment",      "period", "advance-date",
+        "first-payment-date", "disclosed-apr"};
+    return kNames[static_cast<int>(input)];
+}
+
+// A refused input on standard error, after its option, or in the JSON object.
+void ShowRefusal(bool json, const std::string& message, int code, const std::string& option) {
+    if (json) {
+        std::cout << ErrorJson(message, code, option) << "\n";
+    } else {
+        std::cerr << "--" << option << ": " << message << "\n";
+    }
 }
 
 int RunCosts(const std::vector<std::string>& args) {
-    const Options options(args,
-                          {"amount", "rate", "life", "points", "fees", "other-costs",
-                           "prepaid-interest-days", "day-basis", "closing-date",
-                           "first-payment-date", "property-value", "mortgage-insurance",
-                           "mortgage-insurance-rate", "property-tax", "home-insurance", "dues",
-                           "disclosed-apr", "disclosed-finance-charge", "report"},
-                          {"json", "csv"});
+    const Options options(args, CostsCommand());
     if (options.value("mortgage-insurance") && options.value("mortgage-insurance-rate")) {
         throw UsageError("give --mortgage-insurance or --mortgage-insurance-rate, not both");
     }
@@ -288,12 +251,8 @@ int RunCosts(const std::vector<std::string>& args) {
         options.value("report"), costs != nullptr, status,
         [&] {
             if (error) {
-                if (options.flag("json")) {
-                    std::cout << ErrorJson(loan_costs::BoxCaption(error->box), error->message)
-                              << "\n";
-                } else {
-                    std::cerr << error->message << "\n";
-                }
+                ShowRefusal(options.flag("json"), error->message, static_cast<int>(error->box) + 1,
+                            OptionOf(error->box));
             } else if (options.flag("json")) {
                 std::cout << CostsJson(*costs) << "\n";
             } else if (options.flag("csv")) {
@@ -306,24 +265,18 @@ int RunCosts(const std::vector<std::string>& args) {
 }
 
 int RunApr(const std::vector<std::string>& args) {
-    const auto [rest, payments] = TakePayments(args);
-    const Options options(
-        rest, {"amount-financed", "period", "advance-date", "first-payment-date", "disclosed-apr"},
-        {"json"});
+    const Options options(args, AprCommand());
     loan_costs::GeneralAprTexts texts;
     texts.amountFinanced = options.valueOr("amount-financed", "");
-    texts.payments = payments;
+    texts.payments = options.values("payment");
     texts.period = options.valueOr("period", "month");
     texts.advanceDate = options.valueOr("advance-date", "");
     texts.firstPaymentDate = options.valueOr("first-payment-date", "");
     texts.disclosedApr = options.valueOr("disclosed-apr", "");
     const auto outcome = loan_costs::ComputeGeneralApr(texts);
     if (const auto* error = std::get_if<loan_costs::GeneralAprError>(&outcome)) {
-        if (options.flag("json")) {
-            std::cout << JsonObject().string("message", error->message).str() << "\n";
-        } else {
-            std::cerr << error->message << "\n";
-        }
+        ShowRefusal(options.flag("json"), error->message, static_cast<int>(error->input) + 1,
+                    AprOptionOf(error->input));
         return kExitRejected;
     }
     const auto& apr = std::get<loan_costs::GeneralApr>(outcome);
@@ -373,6 +326,148 @@ int RunApr(const std::vector<std::string>& args) {
                         " points");
     }
     return kExitOk;
+}
+
+} // namespace
+
+const CommandSpec& CostsCommand() {
+    static const CommandSpec command{
+        "costs",
+        {"costs --amount TEXT --rate TEXT --life TEXT [--points TEXT] [--fees TEXT] "
+         "[--other-costs TEXT] [--prepaid-interest-days N] [--day-basis 360|365] "
+         "[--closing-date DATE --first-payment-date DATE] [--property-value TEXT] "
+         "[--mortgage-insurance TEXT | --mortgage-insurance-rate TEXT] [--property-tax TEXT] "
+         "[--home-insurance TEXT] [--dues TEXT] [--disclosed-apr TEXT] "
+         "[--disclosed-finance-charge TEXT] [--json | --csv | --report FILE.pdf|-]"},
+        "what the loan really costs: escrow, mortgage insurance, APR, the Loan Estimate",
+        "The lender's schedule in whole cents (interest on the balance rounded to the cent "
+        "each month, the last payment taking only what is left); mortgage insurance on the "
+        "dates of the US Homeowners Protection Act: the borrower may ask to cancel it from the "
+        "payment that brings the scheduled balance to 80% of the property value, and the last "
+        "payment that carries it is the one that brings it to 78%, or the midpoint of the term "
+        "if that comes first; the monthly payment with escrow, and dues beside it. Then the "
+        "figures a lender must disclose: prepaid finance charges, amount financed, finance "
+        "charge, total of payments, the APR by the actuarial method of US Regulation Z, "
+        "Appendix J (with an odd first period from the closing to the first payment), the "
+        "total interest percentage and In 5 Years; and, with a lender's figures, whether they "
+        "are accurate: an APR within 0.125 percentage point (0.25 when the payment changes, as "
+        "when insurance ends), a finance charge at most $100 below. Rates are kept as the "
+        "decimal digits typed, money in whole cents. An option left out is an empty box.",
+        {
+            {"amount", "TEXT", "the loan amount in dollars; more than 0, at most 100000000"},
+            {"rate", "TEXT", "the interest rate a year in percent; 0 to 100"},
+            {"life", "TEXT", "the life in years; more than 0, at most 50, in whole months"},
+            {"points", "TEXT", "points in percent of the amount; 0 to 10"},
+            {"fees", "TEXT",
+             "fees that are finance charges (origination, underwriting, broker, tax service, "
+             "upfront mortgage insurance) in dollars; 0 or more"},
+            {"other-costs", "TEXT",
+             "loan costs that are no finance charge (appraisal, credit report, title, survey, "
+             "document preparation) in dollars; 0 or more"},
+            {"prepaid-interest-days", "N", "days of interest paid at closing; 0 to 60"},
+            {"day-basis",
+             "365|360",
+             "the days of the year of the prepaid interest (default 365)",
+             {"365", "360"}},
+            {"closing-date", "DATE", "the closing, YYYY-MM-DD; with --first-payment-date"},
+            {"first-payment-date", "DATE",
+             "the first payment, YYYY-MM-DD: after the closing, at most 12 months after it"},
+            {"property-value", "TEXT",
+             "the lower of sale price and appraisal in dollars; needed with insurance"},
+            {"mortgage-insurance", "TEXT", "the monthly mortgage insurance premium in dollars"},
+            {"mortgage-insurance-rate", "TEXT",
+             "the mortgage insurance a year in percent of the amount; 0 to 5"},
+            {"property-tax", "TEXT", "the property tax a year in dollars, escrowed"},
+            {"home-insurance", "TEXT", "the homeowner's insurance a year in dollars, escrowed"},
+            {"dues", "TEXT", "dues a month in dollars, paid beside the payment"},
+            {"disclosed-apr", "TEXT", "the lender's APR in percent, to check; 0 to 100"},
+            {"disclosed-finance-charge", "TEXT",
+             "the lender's finance charge in dollars, to check"},
+            {"json", nullptr, "one JSON object on one line instead of the summary"},
+            {"csv", nullptr, "the lender's schedule as CSV instead of the summary"},
+            {"report",
+             "FILE.pdf|-",
+             "the printed report of every figure instead: a PDF file, or its lines as text on "
+             "standard output (-)",
+             {},
+             false,
+             true},
+        },
+        "A summary of the figures; an input a check refuses gives \"--OPTION: \" and its "
+        "message on standard error instead (the first refused in the order above).\n"
+        "--json: payment, months, amountFinanced, prepaidFinanceCharges, financeCharge, "
+        "totalOfPayments (dollars with 2 decimals), apr (as a disclosure shows it), aprValue "
+        "(a number), iterations, tip (3 decimals), inFiveYears (total, principal: whole "
+        "dollars), firstPeriod (unitPeriods, days; null without dates), mortgageInsurance "
+        "(monthly, requestPayment, terminationPayment, midpointPayment, payments, total; or "
+        "null), escrow, monthly (first, afterInsurance), tolerance (aprAccurate, aprDifference, "
+        "financeChargeAccurate; or null) and, with insurance and a first payment date, dates "
+        "(request, termination, midpoint); a refused input gives \"message\", \"code\" and "
+        "\"option\".\n"
+        "--csv: Month, Payment, Interest, Principal, Insurance, Escrow, Total, Balance, a row a "
+        "month.",
+        {"costs --amount 162000 --rate 3.875 --life 30 --property-value 180000 "
+         "--mortgage-insurance 82 --property-tax 1263.60 --home-insurance 1209.96",
+         "costs --amount 162000 --rate 3.875 --life 30 --points 0.25 --fees 1397 "
+         "--prepaid-interest-days 15 --day-basis 360 --closing-date 2013-04-15 "
+         "--first-payment-date 2013-06-01 --property-value 180000 --mortgage-insurance 82 "
+         "--json",
+         "costs --amount 162000 --rate 3.875 --life 30 --csv > schedule.csv",
+         "costs --amount 162000 --rate 3.875 --life 30 --report costs.pdf"},
+        RunCosts,
+    };
+    return command;
+}
+
+const CommandSpec& AprCommand() {
+    static const CommandSpec command{
+        "apr",
+        {"apr --amount-financed TEXT --payment AMOUNTxCOUNT [--payment AMOUNTxCOUNT ...] "
+         "[--period UNIT] [--advance-date DATE --first-payment-date DATE] "
+         "[--disclosed-apr TEXT] [--json]"},
+        "the APR of any closed-end loan by the actuarial method",
+        "The annual percentage rate of a loan with one advance by the actuarial method of US "
+        "Regulation Z, Appendix J: the rate a unit-period at which the payments, each "
+        "discounted over its time from the advance, add up to the amount financed, times the "
+        "unit-periods in a year. The payments come in order as runs of equal amounts, one a "
+        "unit-period; with an advance and a first payment date the first period is counted as "
+        "the regulation counts it, and a single payment takes its term in days as the "
+        "unit-period (at most a year).",
+        {
+            {"amount-financed", "TEXT",
+             "the amount financed in dollars; more than 0, at most 100000000"},
+            {"payment",
+             "AMOUNTxCOUNT",
+             "COUNT payments of AMOUNT dollars, one a unit-period; in order, at most 10000 in "
+             "all",
+             {},
+             true},
+            {"period",
+             "UNIT",
+             "the unit-period: month (the default), semimonth, week, 2-weeks, 4-weeks, "
+             "2-months, quarter, half-year or year",
+             {"month", "semimonth", "week", "2-weeks", "4-weeks", "2-months", "quarter",
+              "half-year", "year"}},
+            {"advance-date", "DATE", "the advance, YYYY-MM-DD; with --first-payment-date"},
+            {"first-payment-date", "DATE", "the first payment, YYYY-MM-DD, after the advance"},
+            {"disclosed-apr", "TEXT", "a disclosed APR in percent, to check; 0 to 10000"},
+            {"json", nullptr, "one JSON object on one line instead of the summary"},
+        },
+        "A summary: the APR as a disclosure shows it and unrounded, the finance charge, the "
+        "total of payments, the unit-periods a year and the first period; an input a check "
+        "refuses gives \"--OPTION: \" and its message on standard error instead.\n"
+        "--json: apr, aprValue (a number), iterations, financeCharge, totalOfPayments, "
+        "unitPeriodsPerYear, firstPeriod (unitPeriods, days, daysInUnit; null without dates) "
+        "and, with --disclosed-apr, tolerance (aprAccurate, aprDifference); a refused input "
+        "gives \"message\", \"code\" and \"option\".",
+        {"apr --amount-financed 5000 --payment 230x24",
+         "apr --amount-financed 8000 --payment 449.36x1 --payment 465x18 --payment 200x1 "
+         "--period 2-months --advance-date 1978-01-10 --first-payment-date 1978-03-01 --json",
+         "apr --amount-financed 1000 --payment 1080x1 --advance-date 1978-01-03 "
+         "--first-payment-date 1978-09-15"},
+        RunApr,
+    };
+    return command;
 }
 
 } // namespace cli

@@ -129,11 +129,12 @@ void ScheduleWindow::CopySelection() {
 
 void ScheduleWindow::ExportCsv() {
     toolkit::guarded([this] {
-        const QString path = AskSaveFileName(this, csvName_);
+        CsvStyle style = kCsvPoint;
+        const QString path = AskSaveFileName(this, csvName_, style);
         if (path.isEmpty()) {
             return;
         }
-        const std::string csv = CsvText();
+        const std::string csv = CsvText(style);
         QString reason;
         if (!toolkit::SaveBytes(path, QByteArray::fromStdString(csv), &reason)) {
             ShowUnableToWrite(path, reason);
@@ -141,8 +142,8 @@ void ScheduleWindow::ExportCsv() {
     });
 }
 
-std::string ScheduleWindow::CsvText() const {
-    return ScheduleCsv(numberHeading_.toStdString(), rows_);
+std::string ScheduleWindow::CsvText(CsvStyle style) const {
+    return ScheduleCsv(numberHeading_.toStdString(), rows_, style);
 }
 
 void ScheduleWindow::DrawChart(BalanceChart& chart) const {

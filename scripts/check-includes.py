@@ -40,6 +40,7 @@ TARGET_LAYER = {
     "cli_commands": "cli",
     "quorvel-cli": "cli",
     "quorvel-cli-pdf": "cli",
+    "quorvel-cli-help-files": "cli",
 }
 
 TARGET_RE = re.compile(r"add_(?:library|executable)\(\s*([\w-]+)([^)]*)\)", re.S)

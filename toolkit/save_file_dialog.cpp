@@ -20,6 +20,12 @@ SaveFileHandler& Handler() {
     return handler;
 }
 
+// The file type the handler chose; empty for the first of the dialog's.
+QString& HandlerFileType() {
+    static QString fileType;
+    return fileType;
+}
+
 // The folder of the last file saved in the run; empty before the first.
 QString& LastFolder() {
     static QString folder;
@@ -33,7 +39,7 @@ QString SaveFolder() {
 }
 
 QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
-                        const QString& filter, const QString& wanted) {
+                        const QString& filter, const QString& wanted, QString* selectedFilter) {
     const QString suffix =
         wanted.isEmpty()
             ? QRegularExpression(QStringLiteral(R"(\*\.(\w+))")).match(filter).captured(1)
@@ -41,6 +47,11 @@ QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& 
     QString path;
     if (Handler()) {
         path = Handler()(suggested);
+        if (selectedFilter != nullptr) {
+            *selectedFilter = HandlerFileType().isEmpty()
+                                  ? filter.section(QStringLiteral(";;"), 0, 0)
+                                  : HandlerFileType();
+        }
     } else {
         QFileDialog dialog(parent, caption, QDir(SaveFolder()).filePath(suggested), filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -49,6 +60,9 @@ QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& 
         dialog.setDefaultSuffix(suffix);
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
             path = dialog.selectedFiles().constFirst();
+        }
+        if (selectedFilter != nullptr) {
+            *selectedFilter = dialog.selectedNameFilter();
         }
     }
     if (path.isEmpty()) {
@@ -71,11 +85,13 @@ void ShowUnableToWrite(const QString& path, const QString& reason) {
     MessageDlg(text, mtError, mbOK, 0);
 }
 
-ScopedSaveFileHandler::ScopedSaveFileHandler(SaveFileHandler handler)
-    : previous_(std::exchange(Handler(), std::move(handler))) {}
+ScopedSaveFileHandler::ScopedSaveFileHandler(SaveFileHandler handler, QString fileType)
+    : previous_(std::exchange(Handler(), std::move(handler))),
+      previousFileType_(std::exchange(HandlerFileType(), std::move(fileType))) {}
 
 ScopedSaveFileHandler::~ScopedSaveFileHandler() {
     Handler() = std::move(previous_);
+    HandlerFileType() = std::move(previousFileType_);
 }
 
 } // namespace toolkit

@@ -112,12 +112,13 @@ TEST(CostsCommand, ARefusedBoxExitsOneWithItsMessage) {
     const auto run =
         RunCli({"costs", "--amount", "162000", "--rate", "3.875", "--life", "30.01"}, Scratch());
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "Life of Loan must be more than 0 and at most 50 years, in whole months\n");
+    EXPECT_EQ(run.err,
+              "--life: Life of Loan must be more than 0 and at most 50 years, in whole months\n");
     EXPECT_EQ(run.out, "");
     const auto json = RunCli({"costs", "--amount", "0", "--json"}, Scratch());
     EXPECT_EQ(json.status, 1);
     EXPECT_EQ(json.out, "{\"message\":\"Loan Amount must be more than $0 and at most "
-                        "$100,000,000\",\"box\":\"Loan Amount\"}\n");
+                        "$100,000,000\",\"code\":1,\"option\":\"amount\"}\n");
 }
 
 TEST(CostsCommand, UsageErrors) {
@@ -128,12 +129,14 @@ TEST(CostsCommand, UsageErrors) {
     EXPECT_TRUE(Contains(both.err, "--mortgage-insurance or --mortgage-insurance-rate"));
     const auto outputs = RunCli({"costs", "--json", "--csv"}, Scratch());
     EXPECT_EQ(outputs.status, 64);
+    const auto basis = RunCli({"costs", "--day-basis", "364"}, Scratch());
+    EXPECT_EQ(basis.status, 64);
     const auto help = RunCli({"costs", "--help"}, Scratch());
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(Contains(help.out, "--mortgage-insurance-rate"));
     const auto all = RunCli({"--help"}, Scratch());
-    EXPECT_TRUE(Contains(all.out, "  costs --amount"));
-    EXPECT_TRUE(Contains(all.out, "  apr --amount-financed"));
+    EXPECT_TRUE(Contains(all.out, "  costs "));
+    EXPECT_TRUE(Contains(all.out, "  apr "));
 }
 
 TEST(AprCommand, AppendixJExampleThroughTheProgram) {
@@ -163,7 +166,7 @@ TEST(AprCommand, TheSummaryAndTheDisclosedApr) {
     const auto refused =
         RunCli({"apr", "--amount-financed", "5000", "--payment", "230"}, Scratch());
     EXPECT_EQ(refused.status, 1);
-    EXPECT_TRUE(Contains(refused.err, "Each Payment must be AMOUNTxCOUNT"));
+    EXPECT_TRUE(Contains(refused.err, "--payment: Each Payment must be AMOUNTxCOUNT"));
     const auto missing = RunCli({"apr", "--payment"}, Scratch());
     EXPECT_EQ(missing.status, 64);
 }

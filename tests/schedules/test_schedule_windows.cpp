@@ -376,6 +376,28 @@ private slots:
         QCOMPARE(dialogs_.Texts(), QStringList());
     }
 
+    // The file type "CSV, decimal comma" writes the same table for a decimal-comma locale.
+    void exportAsDecimalCommaWritesSemicolonsAndCommas() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("table.csv");
+        SetLoan(state_->loan, 1000, 12, 100, 1);
+        form2_->Show();
+        QVERIFY(Activate(form2_.get()));
+        {
+            const schedules::ScopedSaveFileHandler choose([&](const QString&) { return path; },
+                                                          schedules::kCsvDecimalCommaType);
+            form2_->ExportCsv();
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList records = QString::fromLatin1(file.readAll()).split('\n');
+        QCOMPARE(records.size(), 14);
+        QCOMPARE(records[0], QString("Month;Beginning Balance;Principal;Interest;Ending Balance"));
+        QCOMPARE(records[1], QString("1;1000,00;90,00;10,00;910,00"));
+        QCOMPARE(records[12], QString("12;0,00;0,00;0,00;0,00"));
+        QCOMPARE(dialogs_.Texts(), QStringList());
+    }
+
     void exportThatCannotWriteSaysSoAndCancelWritesNothing() {
         SetLoan(state_->loan, 1000, 12, 100, 1);
         form2_->Show();
