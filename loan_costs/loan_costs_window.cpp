@@ -584,8 +584,31 @@ reports::ReportBody TLoanCosts::Report() {
     };
 }
 
-std::string TLoanCosts::CsvText() const {
-    return costs_ ? LenderScheduleCsv(costs_->schedule) : LenderScheduleCsv({});
+std::string TLoanCosts::CsvText(schedules::CsvStyle style) const {
+    const std::string plain =
+        LenderScheduleCsv(costs_ ? costs_->schedule : std::vector<LenderRow>{});
+    // The schedule's CSV comes in the plain style, whose fields (the headings and figures) hold
+    // no separator, quote or line end: each is written again in the style chosen.
+    std::string styled;
+    styled.reserve(plain.size());
+    std::size_t line = 0;
+    while (line < plain.size()) {
+        const std::size_t end = plain.find('\n', line);
+        std::size_t field = line;
+        while (true) {
+            const std::size_t comma = plain.find(',', field);
+            const std::size_t stop = comma < end ? comma : end;
+            styled += schedules::CsvField(plain.substr(field, stop - field), style);
+            if (stop == end) {
+                break;
+            }
+            styled += style.separator;
+            field = stop + 1;
+        }
+        styled += '\n';
+        line = end + 1;
+    }
+    return styled;
 }
 
 void TLoanCosts::DrawChart(schedules::BalanceChart& chart) const {

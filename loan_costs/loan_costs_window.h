@@ -6,6 +6,7 @@
 #include "core/loan.h"
 #include "loan_costs.h"
 #include "loan_costs_inputs.h"
+#include "schedules/schedule_csv.h"
 #include "schedules/schedule_window.h"
 
 #include <array>
@@ -83,7 +84,7 @@ public:
     toolkit::TButton* ComputeButton;
 
 protected:
-    std::string CsvText() const override;
+    std::string CsvText(schedules::CsvStyle style) const override;
     void DrawChart(schedules::BalanceChart& chart) const override;
     // Closing keeps the boxes and the figures; opening for another loan clears them.
     void FormClose() override {}

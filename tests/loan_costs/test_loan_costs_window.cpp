@@ -301,6 +301,18 @@ private slots:
                               "2,100.00,0.00,100.00,5.00,15.00,120.00,1000.00",
                               "3,100.00,0.00,100.00,0.00,15.00,115.00,900.00"}));
         QCOMPARE(rows.size(), 14); // the heading, 12 months, nothing after the last newline
+        {
+            // The file type for a decimal-comma spreadsheet: semicolons and decimal commas.
+            const toolkit::ScopedSaveFileHandler comma(
+                [&](const QString&) { return dir.filePath("comma.csv"); },
+                QStringLiteral("CSV, decimal comma (*.csv)"));
+            costs.ExportCsv();
+        }
+        QFile commaCsv(dir.filePath("comma.csv"));
+        QVERIFY(commaCsv.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(commaCsv.readAll()).split('\n').mid(0, 2),
+                 (QStringList{"Month;Payment;Interest;Principal;Insurance;Escrow;Total;Balance",
+                              "1;100,00;0,00;100,00;5,00;15,00;120,00;1100,00"}));
         // The PDF is written once the window has been painted again after the dialog.
         QTRY_VERIFY(QFile::exists(dir.filePath("loan-costs-report.pdf")));
         QProcess pdftotext;
