@@ -13,6 +13,8 @@
 #include "toolkit/save_report_pdf.h"
 #include "toolkit/shown_state.h"
 
+#include <QAction>
+
 namespace new_mortgage {
 
 namespace {
@@ -165,6 +167,13 @@ TForm1::TForm1(core::Loan& loan, core::WorkCells& cells, core::RateSearchCells& 
     connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    // The window's context menu; what the loan costs needs a computed loan, as the Payment
+    // Table does.
+    LoanCostsAction = new QAction(QStringLiteral("Loan Costs..."), this);
+    LoanCostsAction->setObjectName(QStringLiteral("LoanCosts"));
+    connect(LoanCostsAction, &QAction::triggered, this, [this] { ShowLoanCosts(); });
+    toolkit::FollowEnabled(LoanCostsAction, Button5);
+    addAction(LoanCostsAction);
     SaveReportAction = toolkit::AddSaveReportAction(this, Button6, [this] { SaveReportPdf(); });
     connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -198,6 +207,18 @@ TForm1::TForm1(core::Loan& loan, core::WorkCells& cells, core::RateSearchCells& 
 void TForm1::SetScheduleWindows(toolkit::TForm* form2, toolkit::TForm* form6) {
     form2_ = form2;
     form6_ = form6;
+}
+
+void TForm1::SetLoanCostsOpener(std::function<void(const core::Loan&)> open) {
+    openLoanCosts_ = std::move(open);
+}
+
+void TForm1::ShowLoanCosts() {
+    toolkit::guarded([this] {
+        if (openLoanCosts_) {
+            openLoanCosts_(loan_);
+        }
+    });
 }
 
 toolkit::TEdit* TForm1::Box(int n) const {

@@ -50,6 +50,11 @@ TForm2::TForm2(const core::Loan& loan, ScheduleGlobals& schedule, toolkit::Print
     connect(extraPayments, &QAction::triggered, this, [this] { ShowExtraPayments(); });
     ListMenu->insertAction(SaveReportAction, extraPayments);
     AddChartAction(extra, [this] { ShowExtraPayments(); });
+
+    auto* loanCosts = new QAction(QStringLiteral("Loan Costs..."), ListMenu);
+    loanCosts->setObjectName(QStringLiteral("LoanCosts"));
+    connect(loanCosts, &QAction::triggered, this, [this] { ShowLoanCosts(); });
+    ListMenu->insertAction(SaveReportAction, loanCosts);
 }
 
 TForm2::~TForm2() = default;
@@ -63,6 +68,18 @@ void TForm2::ShowExtraPayments() {
         extraPayments_->Show();
         extraPayments_->raise();
         extraPayments_->activateWindow();
+    });
+}
+
+void TForm2::SetLoanCostsOpener(std::function<void(const core::Loan&)> open) {
+    openLoanCosts_ = std::move(open);
+}
+
+void TForm2::ShowLoanCosts() {
+    toolkit::guarded([this] {
+        if (openLoanCosts_) {
+            openLoanCosts_(tableLoan_);
+        }
     });
 }
 

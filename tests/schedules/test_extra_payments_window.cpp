@@ -83,8 +83,9 @@ private slots:
         for (const QAction* action : actions) {
             texts << action->text();
         }
-        QCOMPARE(texts, (QStringList{"Copy Table", "Export CSV...", "Show Chart...",
-                                     "Extra Payments...", "Save Report as PDF..."}));
+        QCOMPARE(texts,
+                 (QStringList{"Copy Table", "Export CSV...", "Show Chart...", "Extra Payments...",
+                              "Loan Costs...", "Save Report as PDF..."}));
         actions.at(3)->trigger();
         TExtraPayments* extra = form2_->ExtraPayments();
         QVERIFY(extra && extra->isVisible());
