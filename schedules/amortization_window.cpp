@@ -7,6 +7,7 @@
 #include "amortization_table.h"
 #include "extra_payments_window.h"
 #include "reports/report_fonts.h"
+#include "toolkit/context_menu.h"
 #include "toolkit/guarded.h"
 #include "toolkit/print_report.h"
 #include "toolkit/printer.h"
@@ -48,6 +49,8 @@ TForm2::TForm2(const core::Loan& loan, ScheduleGlobals& schedule, toolkit::Print
     auto* extraPayments = new QAction(extra, ListMenu);
     connect(extraPayments, &QAction::triggered, this, [this] { ShowExtraPayments(); });
     ListMenu->insertAction(SaveReportAction, extraPayments);
+    insertAction(SaveReportAction, extraPayments);
+    toolkit::SetCommandShortcut(this, extraPayments, toolkit::kExtraPaymentsKey);
     AddChartAction(extra, [this] { ShowExtraPayments(); });
 }
 
