@@ -3,7 +3,8 @@
 
 // What every window inherits from toolkit::TForm: Show on a visible form changes nothing, a
 // close asks FormCloseQuery and only hides the form, activation runs FormActivate, Escape
-// does not close it, and Enter presses the focused button or else the default one.
+// does not close it (nor does the keyboard coming back from its own box run it again), and
+// Enter presses the focused button or else the default one.
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 
@@ -78,6 +79,34 @@ private slots:
         QTest::keyClick(&form, Qt::Key_Escape);
         QVERIFY(form.isVisible());
         QCOMPARE(form.queries, 0);
+    }
+
+    void keyboardBackFromTheFormsOwnBoxIsNoActivation() {
+        CountingForm form;
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const int shown = form.activations;
+        // A modal box over the form, answered: the keyboard comes back, the handler does not
+        // run.
+        QDialog box(&form);
+        box.setModal(true);
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        box.hide();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCoreApplication::processEvents();
+        QCOMPARE(form.activations, shown);
+        // From another window, the activation is a new one.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCoreApplication::processEvents();
+        QCOMPARE(form.activations, shown + 1);
     }
 
     void enterPressesTheFocusedButtonElseTheDefault() {
