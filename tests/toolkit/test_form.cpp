@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // What every window inherits from toolkit::TForm: Show on a visible form changes nothing, a
-// close asks FormCloseQuery and only hides the form, activation runs FormActivate, Escape
-// does not close it (nor does the keyboard coming back from its own box run it again), and
-// Enter presses the focused button or else the default one.
+// close asks FormCloseQuery and only hides the form, activation runs FormActivate (the
+// keyboard coming back from the form's own box does not), Escape does not close it, and Enter
+// presses the focused button or else the default one.
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 
