@@ -59,14 +59,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && QAccessible::isActive()) {
-            if (auto* menu = qobject_cast<QMenu*>(watched)) {
-                for (QAction* action : menu->actions()) {
-                    if (QAccessibleInterface* entry =
-                            QAccessible::queryAccessibleInterface(action)) {
-                        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(entry));
-                    }
-                }
+        auto* menu = event->type() == QEvent::Show ? qobject_cast<QMenu*>(watched) : nullptr;
+        if (!menu || !QAccessible::isActive()) {
+            return false;
+        }
+        for (QAction* action : menu->actions()) {
+            if (QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(action)) {
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(entry));
             }
         }
         return false;
