@@ -25,6 +25,8 @@ inline constexpr std::size_t kLongestRecord = std::size_t{1} << 20;
 // worst status: 0 all solved, 1 a case rejected, 2 a case faulted, 65 a record unreadable.
 // Throws UsageError for a header that is not one, IoError when `in` cannot be read; stops
 // early when `out` fails, which keeps the failure for the caller to report.
-int RunSolveBatch(int in, FdWriter& out, int jobs);
+// With `output` Csv or CsvDecimalComma, the results are CSV instead (batch_csv.h).
+enum class BatchOutput { JsonLines, Csv, CsvDecimalComma };
+int RunSolveBatch(int in, FdWriter& out, int jobs, BatchOutput output = BatchOutput::JsonLines);
 
 } // namespace cli
