@@ -14,7 +14,9 @@
 #include "solve_batch.h"
 
 #include <charconv>
+#include <cstring>
 #include <iostream>
+#include <string_view>
 #include <unistd.h>
 
 namespace cli {
@@ -97,47 +99,64 @@ int SolveExitStatus(const SolveRun& run) {
 }
 
 void AppendSolveJson(std::string& out, const SolveRun& run) {
-    out += '{';
+    // The whole object in one go, at the end of `out` made long enough for the longest it
+    // can be, then cut to what was written.
+    constexpr std::size_t kNames = 256;  // the member names and punctuation (about 170)
+    constexpr std::size_t kNumbers = 48; // the code or the iterations, twice at most
+    std::size_t room = kNames + kNumbers + 5 * kJsonValueRoom;
+    for (const std::string& box : run.boxes) {
+        room += JsonStringRoom(box);
+    }
+    room += JsonStringRoom(run.message) + (run.fault ? JsonStringRoom(*run.fault) : 0);
+    const std::size_t at = out.size();
+    out.resize(at + room);
+    char* p = out.data() + at;
+    const auto put = [&p](std::string_view text) {
+        std::memcpy(p, text.data(), text.size());
+        p += text.size();
+    };
+    const auto number = [&p](long value) { p = std::to_chars(p, p + 24, value).ptr; };
+    put("{");
     if (run.fault) {
-        out += "\"fault\":";
-        AppendJsonString(out, *run.fault);
-        out += ',';
+        put("\"fault\":");
+        p = WriteJsonString(p, *run.fault);
+        put(",");
     } else if (run.outcome.result == core::SolveResult::Rejected) {
-        out += "\"message\":";
-        AppendJsonString(out, run.message);
-        out += ",\"code\":";
-        out += std::to_string(run.cells.ErrorCode);
-        out += ',';
+        put("\"message\":");
+        p = WriteJsonString(p, run.message);
+        put(",\"code\":");
+        number(run.cells.ErrorCode);
+        put(",");
     } else if (run.outcome.result == core::SolveResult::RateNotFound) {
-        out += "\"message\":";
-        AppendJsonString(out, run.message);
-        out += ",\"iterations\":";
-        out += std::to_string(run.outcome.iterations);
-        out += ',';
+        put("\"message\":");
+        p = WriteJsonString(p, run.message);
+        put(",\"iterations\":");
+        number(run.outcome.iterations);
+        put(",");
     }
-    out += "\"boxes\":{";
-    for (int i = 0; i < 5; ++i) {
-        out += i == 0 ? "\"Edit" : ",\"Edit";
-        out += static_cast<char>('1' + i);
-        out += "\":";
-        AppendJsonString(out, run.boxes[static_cast<std::size_t>(i)]);
+    constexpr std::string_view kBoxNames[5] = {
+        "\"boxes\":{\"Edit1\":", ",\"Edit2\":", ",\"Edit3\":", ",\"Edit4\":", ",\"Edit5\":"};
+    for (std::size_t i = 0; i < 5; ++i) {
+        put(kBoxNames[i]);
+        p = WriteJsonString(p, run.boxes[i]);
     }
-    out += "},\"values\":{\"Payment\":";
-    AppendJsonValue(out, run.loan.Payment);
-    out += ",\"Amount\":";
-    AppendJsonValue(out, run.loan.Amount);
-    out += ",\"Rate\":";
-    AppendJsonValue(out, run.loan.Rate);
-    out += ",\"Life\":";
-    AppendJsonValue(out, run.loan.Life);
-    out += ",\"SumOfPayments\":";
-    AppendJsonValue(out, run.loan.SumOfPayments);
-    out += '}';
+    put("},\"values\":{\"Payment\":");
+    p = WriteJsonValue(p, run.loan.Payment);
+    put(",\"Amount\":");
+    p = WriteJsonValue(p, run.loan.Amount);
+    put(",\"Rate\":");
+    p = WriteJsonValue(p, run.loan.Rate);
+    put(",\"Life\":");
+    p = WriteJsonValue(p, run.loan.Life);
+    put(",\"SumOfPayments\":");
+    p = WriteJsonValue(p, run.loan.SumOfPayments);
+    put("}");
     if (run.outcome.result == core::SolveResult::Solved && run.outcome.iterations > 0) {
-        out += ",\"iterations\":";
-        out += std::to_string(run.outcome.iterations);
+        put(",\"iterations\":");
+        number(run.outcome.iterations);
     }
-    out += '}';
+    put("}");
+    out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
 std::string SolveJson(const SolveRun& run) {
