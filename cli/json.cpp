@@ -153,12 +153,16 @@ bool AppendSeventeenDigits(char*& end, double value) {
             break;
         }
     }
+    // The 17 digits as a first digit and four groups of four, which convert side by side.
     char text[18];
-    for (int i = 17; i > 1; i -= 2) {
-        std::memcpy(text + i - 2, kDigitPairs + 2 * (digits % 100), 2);
-        digits /= 100;
+    const auto high = static_cast<std::uint32_t>(digits / 100000000); // 9 digits
+    const auto low = static_cast<std::uint32_t>(digits % 100000000);  // 8 digits
+    const std::uint32_t groups[4] = {high / 10000 % 10000, high % 10000, low / 10000, low % 10000};
+    text[0] = static_cast<char>('0' + high / 100000000);
+    for (int group = 0; group < 4; ++group) {
+        std::memcpy(text + 1 + 4 * group, kDigitPairs + 2 * (groups[group] / 100), 2);
+        std::memcpy(text + 3 + 4 * group, kDigitPairs + 2 * (groups[group] % 100), 2);
     }
-    text[0] = static_cast<char>('0' + digits);
     int count = 17; // significant digits, trailing zeros dropped
     while (count > 1 && text[count - 1] == '0') {
         --count;
