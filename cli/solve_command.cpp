@@ -55,8 +55,9 @@ const char* SolveUsage() {
       Cases from standard input as CSV, a header naming the columns
       find,payment,amount,rate,life, then one case a line; one JSON object a line
       on standard output, each case on a fresh loan, in input order. The cases run
-      on N threads (default: one for each online CPU; 1 runs them one by one).
-      Exit status: the worst case's, 65 when a record could not be read.
+      on N threads (default: each CPU it may use; 1 runs them one by one).
+      Exit status: the worst case's, 65 when a record could not be read, 71
+      when the memory ran out.
 )";
 }
 
@@ -173,7 +174,7 @@ constexpr int kMostJobs = 1024;
 int JobsOption(const Options& options) {
     const auto text = options.value("jobs");
     if (!text) {
-        return 0; // one for each online CPU
+        return 0; // one for each CPU the process may use
     }
     int jobs = 0;
     const char* const end = text->data() + text->size();

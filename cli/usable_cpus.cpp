@@ -97,7 +97,8 @@ std::optional<std::pair<long long, long long>> GroupQuota(const std::string& dir
                                                           bool version2) {
     if (version2) {
         const std::string text = ReadFile(directory + "/cpu.max");
-        const std::vector<std::string_view> fields = Words(text.substr(0, text.find('\n')), ' ');
+        const std::vector<std::string_view> fields =
+            Words(std::string_view(text).substr(0, text.find('\n')), ' ');
         if (fields.size() != 2) {
             return std::nullopt;
         }
