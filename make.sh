@@ -33,31 +33,26 @@ test)
     scripts/check-reuse.sh
     configure_and_build "$build_dir" -DQUORVEL_TESTS=ON -DQUORVEL_BENCH=ON
     scripts/with-test-services.sh ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
+    skipped=$(scripts/report-skips.sh "$build_dir")
     # The same suite again with AddressSanitizer and UndefinedBehaviorSanitizer.
     configure_and_build "$build_dir-asan" -DQUORVEL_SANITIZE=ON -DQUORVEL_BENCH=OFF \
         -DCMAKE_BUILD_TYPE=Debug
+    # Leaks are checked; tests/lsan.supp names the system libraries whose own leaks are known.
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
         scripts/with-test-services.sh ctest --test-dir "$build_dir-asan" --output-on-failure \
         -j "$jobs"
+    skipped+=$'\n'$(scripts/report-skips.sh "$build_dir-asan")
     # Every fuzzer for a short, fixed time.
     scripts/fuzz.sh "${QUORVEL_FUZZ_SECONDS:-15}"
     # The desktop entry, the metainfo, the manual pages, and lintian on the package.
     scripts/check-package.sh
+    # A skipped case counts as passed in CTest's figures: the run ends by naming them.
+    printf '%s\n' "$skipped"
     ;;
 package)
     scripts/install-deps.sh build
-    # Built as Debian builds its own packages: dpkg-buildflags' optimisation and every
-    # hardening feature (stack protector, fortify, relro, bindnow), in a build of its own.
-    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-    configure_and_build "$build_dir-package" -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
-        -DQUORVEL_TESTS=OFF -DQUORVEL_BENCH=OFF \
-        "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-        "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)" \
-        "-DCMAKE_MODULE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)" \
-        "-DCMAKE_SHARED_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)"
-    rm -f "$build_dir-package"/quorvel_*.deb
-    (cd "$build_dir-package" && cpack >/dev/null)
-    cp "$build_dir-package"/quorvel_*.deb .
+    scripts/build-package.sh "$build_dir-package" .
     ls quorvel_*.deb
     ;;
 fuzz)

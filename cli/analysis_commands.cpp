@@ -5,6 +5,7 @@
 // start-up, from the texts a user would type into its boxes.
 #include "commands.h"
 #include "core/fault.h"
+#include "core/text_to_number.h"
 #include "json.h"
 #include "options.h"
 #include "payoff/payoff_analysis.h"
@@ -48,25 +49,51 @@ int ExitStatus(const Ending& ending) {
     return ending.rejected ? kExitRejected : kExitOk;
 }
 
+// The options of a Compute's input boxes in reading order, each with the text typed.
+using Inputs = std::vector<std::pair<const char*, std::string>>;
+
+// The option whose box a rejected Compute refused. The reading stops at the first failure: a
+// text that is not a number has code 1, the check of the n-th box in reading order n + 1.
+const char* RefusedOption(const Inputs& inputs, short code) {
+    if (code == 1) {
+        for (const auto& [option, text] : inputs) {
+            if (core::TextToNumber(text).code != 0) {
+                return option;
+            }
+        }
+        return nullptr;
+    }
+    const auto box = static_cast<std::size_t>(code - 2);
+    return code >= 2 && box < inputs.size() ? inputs[box].first : nullptr;
+}
+
 // The message or fault of a run that did not complete, first in its JSON object.
-JsonObject JsonStart(const Ending& ending, const std::string& message, short code) {
+JsonObject JsonStart(const Ending& ending, const std::string& message, short code,
+                     const Inputs& inputs) {
     JsonObject json;
     if (ending.fault) {
         json.string("fault", *ending.fault);
     } else if (ending.rejected) {
         json.string("message", message).number("code", code);
+        if (const char* option = RefusedOption(inputs, code)) {
+            json.string("option", option);
+        }
     }
     return json;
 }
 
 // Tells the caller whether to go on with the summary; a run that did not complete shows only
-// its message or fault, on the error stream.
-bool ReportFailure(const Ending& ending, const std::string& message) {
+// its message, after the option refused, or its fault, on the error stream.
+bool ReportFailure(const Ending& ending, const std::string& message, short code,
+                   const Inputs& inputs) {
     if (ending.fault) {
         std::cerr << *ending.fault << "\n";
         return true;
     }
     if (ending.rejected) {
+        if (const char* option = RefusedOption(inputs, code)) {
+            std::cerr << "--" << option << ": ";
+        }
         std::cerr << message << "\n";
         return true;
     }
@@ -127,11 +154,20 @@ std::string JsonMonth(const std::optional<int>& month) {
 std::string RefinanceJson(const Ending& ending, const refinance::RefinanceBoxes& boxes,
                           const core::Loan& loan, const core::WorkCells& cells,
                           const refinance::RefinanceFigures& f,
-                          const std::optional<refinance::BreakEven>& breakEven) {
-    JsonObject json = JsonStart(ending, boxes.message, cells.ErrorCode);
+                          const std::optional<refinance::BreakEven>& breakEven,
+                          const Inputs& inputs) {
+    JsonObject json = JsonStart(ending, boxes.message, cells.ErrorCode, inputs);
     JsonObject shown;
     for (int n = 1; n <= 13; ++n) {
         shown.string("Edit" + std::to_string(n), boxes.texts.at(n - 1));
+    }
+    // The boxes by name, the inputs' as their options.
+    const char* const names[] = {
+        "currentRate",   "proposedRate",    "balance",         "payment",        "newBalance",
+        "cashOutlay",    "proposedLife",    "netPresentValue", "monthlySavings", "totalSavings",
+        "remainingLife", "proposedPayment", "discountRate"};
+    for (int n = 1; n <= 13; ++n) {
+        shown.string(names[n - 1], boxes.texts.at(n - 1));
     }
     json.raw("boxes", shown.str());
     json.raw("values", JsonObject()
@@ -174,11 +210,15 @@ void PrintPayoffSummary(const payoff::PayoffBoxes& boxes) {
 
 std::string PayoffJson(const Ending& ending, const payoff::PayoffBoxes& boxes,
                        const core::Loan& loan, const core::WorkCells& cells,
-                       const payoff::PayoffFigures& f) {
-    JsonObject json = JsonStart(ending, boxes.message, cells.ErrorCode);
+                       const payoff::PayoffFigures& f, const Inputs& inputs) {
+    JsonObject json = JsonStart(ending, boxes.message, cells.ErrorCode, inputs);
     JsonObject shown;
     for (const payoff::PayoffBox box : payoff::kPayoffBoxes) {
         shown.string("Edit" + std::to_string(core::BoxNumber(box)), boxes.texts.at(box));
+    }
+    const char* const names[] = {"rate", "marginalTaxRate", "capitalGainsTaxRate", "breakevenRate"};
+    for (std::size_t i = 0; i < std::size(payoff::kPayoffBoxes); ++i) {
+        shown.string(names[i], boxes.texts.at(payoff::kPayoffBoxes[i]));
     }
     json.raw("boxes", shown.str());
     json.raw("values", JsonObject()
@@ -192,35 +232,8 @@ std::string PayoffJson(const Ending& ending, const payoff::PayoffBoxes& boxes,
 
 } // namespace
 
-const char* RefinanceUsage() {
-    return R"(  refinance [--current-rate TEXT] [--proposed-rate TEXT] [--balance TEXT]
-        [--payment TEXT] [--new-balance TEXT] [--cash-outlay TEXT]
-        [--proposed-life TEXT] [--discount-rate TEXT] [--json] [--report FILE.pdf|-]
-      One Compute of the refinance window on a fresh start-up. An omitted option is
-      an empty box; an omitted --discount-rate takes the proposed rate's text, as
-      the window copies it. The summary and the JSON (breakEven) add the months
-      in which the refinance pays for itself: simple (months x monthly savings)
-      and discounted (the net present value's running sum), none/null when the
-      outlay is never recovered, 0 when there is none. --report writes the
-      window's printed report of a completed Compute to a PDF file, or its lines
-      as text to standard output (-).
-)";
-}
-
-const char* PayoffUsage() {
-    return R"(  payoff [--rate TEXT] [--marginal-tax TEXT] [--capital-gains-tax TEXT] [--json]
-        [--report FILE.pdf|-]
-      One Compute of the pay-off window on a fresh start-up. --report writes the
-      window's printed report of a completed Compute to a PDF file, or its lines as
-      text to standard output (-).
-)";
-}
-
 int RunRefinance(const std::vector<std::string>& args) {
-    const Options options(args,
-                          {"current-rate", "proposed-rate", "balance", "payment", "new-balance",
-                           "cash-outlay", "proposed-life", "discount-rate", "report"},
-                          {"json"});
+    const Options options(args, RefinanceCommand());
     refinance::RefinanceBoxes boxes;
     using Box = refinance::RefinanceBox;
     const std::pair<Box, const char*> inputs[] = {
@@ -242,21 +255,29 @@ int RunRefinance(const std::vector<std::string>& args) {
     core::Loan loan;
     core::WorkCells cells;
     refinance::RefinanceFigures figures;
-    const Ending ending = Run([&] {
-        return refinance::ComputeRefinance(boxes, loan, cells, figures) ==
-               refinance::RefinanceResult::Computed;
-    });
-    // The months of the net present value just computed, which therefore cannot fault.
+    // The months of a completed Compute's net present value, inside the same guard: a fault
+    // there ends the command as a fault of the Compute does.
     std::optional<refinance::BreakEven> breakEven;
-    if (ExitStatus(ending) == kExitOk) {
+    const Ending ending = Run([&] {
+        if (refinance::ComputeRefinance(boxes, loan, cells, figures) !=
+            refinance::RefinanceResult::Computed) {
+            return false;
+        }
         breakEven = refinance::BreakEvenOf(loan, figures);
+        return true;
+    });
+    Inputs read;
+    for (const auto& [box, name] : inputs) {
+        read.emplace_back(name, boxes.texts.at(core::BoxNumber(box) - 1));
     }
+    read.emplace_back("discount-rate", boxes.texts.at(core::BoxNumber(Box::DiscountRate) - 1));
     return FinishWithReport(
         options.value("report"), ExitStatus(ending) == kExitOk, ExitStatus(ending),
         [&] {
             if (options.flag("json")) {
-                std::cout << RefinanceJson(ending, boxes, loan, cells, figures, breakEven) << "\n";
-            } else if (!ReportFailure(ending, boxes.message)) {
+                std::cout << RefinanceJson(ending, boxes, loan, cells, figures, breakEven, read)
+                          << "\n";
+            } else if (!ReportFailure(ending, boxes.message, cells.ErrorCode, read)) {
                 PrintRefinanceSummary(boxes, *breakEven);
             }
         },
@@ -264,7 +285,7 @@ int RunRefinance(const std::vector<std::string>& args) {
 }
 
 int RunPayoff(const std::vector<std::string>& args) {
-    const Options options(args, {"rate", "marginal-tax", "capital-gains-tax", "report"}, {"json"});
+    const Options options(args, PayoffCommand());
     payoff::PayoffBoxes boxes;
     boxes.SetBoxText(payoff::PayoffBox::Rate, options.valueOr("rate", ""));
     boxes.SetBoxText(payoff::PayoffBox::MarginalTaxRate, options.valueOr("marginal-tax", ""));
@@ -276,16 +297,120 @@ int RunPayoff(const std::vector<std::string>& args) {
     const Ending ending = Run([&] {
         return payoff::ComputePayoff(boxes, loan, cells, figures) == payoff::PayoffResult::Computed;
     });
+    const Inputs read = {
+        {"rate", boxes.texts.at(payoff::PayoffBox::Rate)},
+        {"marginal-tax", boxes.texts.at(payoff::PayoffBox::MarginalTaxRate)},
+        {"capital-gains-tax", boxes.texts.at(payoff::PayoffBox::CapitalGainsTaxRate)}};
     return FinishWithReport(
         options.value("report"), ExitStatus(ending) == kExitOk, ExitStatus(ending),
         [&] {
             if (options.flag("json")) {
-                std::cout << PayoffJson(ending, boxes, loan, cells, figures) << "\n";
-            } else if (!ReportFailure(ending, boxes.message)) {
+                std::cout << PayoffJson(ending, boxes, loan, cells, figures, read) << "\n";
+            } else if (!ReportFailure(ending, boxes.message, cells.ErrorCode, read)) {
                 PrintPayoffSummary(boxes);
             }
         },
         [&](reports::ReportWriter& out) { payoff::WritePayoffReport(out, loan, figures); });
+}
+
+namespace {
+
+OptionSpec ReportOption() {
+    return {"report",
+            "FILE.pdf|-",
+            "also the window's printed report of a completed Compute: a PDF file, or its lines "
+            "as text on standard output (-)",
+            {},
+            false,
+            true};
+}
+
+} // namespace
+
+const CommandSpec& RefinanceCommand() {
+    static const CommandSpec command{
+        "refinance",
+        {"refinance [--current-rate TEXT] [--proposed-rate TEXT] [--balance TEXT] "
+         "[--payment TEXT] [--new-balance TEXT] [--cash-outlay TEXT] [--proposed-life TEXT] "
+         "[--discount-rate TEXT] [--json] [--report FILE.pdf|-]"},
+        "whether refinancing pays: net present value, savings and break-even months",
+        "Compares the current mortgage with a proposed one, as the refinance window's Compute "
+        "does: the proposed monthly payment, the remaining life of the current loan, the "
+        "savings in the monthly and in the total payments, and the net present value of "
+        "refinancing at the discount rate (a positive figure is a saving, a negative one a "
+        "cost); then the months in which the refinance pays for itself, simple (months x "
+        "monthly savings) and discounted (the net present value's running sum). An option "
+        "left out is an empty box.",
+        {
+            {"current-rate", "TEXT",
+             "the current loan's interest rate a year in percent; at most 100"},
+            {"proposed-rate", "TEXT",
+             "the proposed loan's interest rate a year in percent; at most 100"},
+            {"balance", "TEXT",
+             "the balance left on the current loan in dollars; at most 100000000"},
+            {"payment", "TEXT",
+             "the current monthly payment, principal and interest, in dollars; "
+             "0 or more"},
+            {"new-balance", "TEXT",
+             "the amount of the proposed loan in dollars; at most 100000000"},
+            {"cash-outlay", "TEXT",
+             "the cash paid to refinance (points, fees) in dollars; at most the balance"},
+            {"proposed-life", "TEXT", "the proposed loan's life in years; at most 50"},
+            {"discount-rate", "TEXT",
+             "the cost of capital a year in percent, at most 100 (default: the proposed rate, "
+             "as the window copies it)"},
+            {"json", nullptr, "one JSON object on one line instead of the summary"},
+            ReportOption(),
+        },
+        "A summary laid out as the window, current and proposed side by side, then the "
+        "break-even months (none when the outlay is never recovered, 0 when there is none); "
+        "an input a check rejects gives \"--OPTION: \" and the window's message on standard "
+        "error instead.\n"
+        "--json: \"boxes\" (Edit1 to Edit13, and again by name: currentRate, proposedRate, "
+        "balance, payment, newBalance, cashOutlay, proposedLife, netPresentValue, "
+        "monthlySavings, totalSavings, remainingLife, proposedPayment, discountRate), "
+        "\"values\" (the stored figures as strings of 17 significant digits) and "
+        "\"breakEven\" (simpleMonth, discountedMonth: a month or null); a rejected input "
+        "gives \"message\", \"code\" and \"option\", a fault \"fault\".",
+        {"refinance --current-rate 9 --proposed-rate 7 --balance 80000 --payment 804.62 "
+         "--new-balance 80000 --cash-outlay 2000 --proposed-life 30",
+         "refinance --current-rate 9 --proposed-rate 7 --balance 80000 --payment 804.62 "
+         "--new-balance 80000 --cash-outlay 2000 --proposed-life 30 --discount-rate 5 --json",
+         "refinance --current-rate 9 --proposed-rate 7 --balance 80000 --payment 804.62 "
+         "--new-balance 80000 --cash-outlay 2000 --proposed-life 30 --report refinance.pdf"},
+        RunRefinance,
+    };
+    return command;
+}
+
+const CommandSpec& PayoffCommand() {
+    static const CommandSpec command{
+        "payoff",
+        {"payoff [--rate TEXT] [--marginal-tax TEXT] [--capital-gains-tax TEXT] [--json] "
+         "[--report FILE.pdf|-]"},
+        "the pre-tax rate above which paying a mortgage off early does not pay",
+        "The pay-off window's Compute: the breakeven interest rate, the pre-tax rate of "
+        "return above which money is better invested than used to pay the mortgage off, for "
+        "a mortgage at this rate and these tax rates. An option left out is an empty box.",
+        {
+            {"rate", "TEXT", "the mortgage's interest rate a year in percent; at most 100"},
+            {"marginal-tax", "TEXT", "the personal marginal tax rate in percent; at most 100"},
+            {"capital-gains-tax", "TEXT", "the capital gains tax rate in percent; at most 99.9"},
+            {"json", nullptr, "one JSON object on one line instead of the summary"},
+            ReportOption(),
+        },
+        "The four rates as the window labels them; an input a check rejects gives "
+        "\"--OPTION: \" and the window's message on standard error instead.\n"
+        "--json: \"boxes\" (Edit3, Edit5, Edit6, Edit7, and again as rate, marginalTaxRate, "
+        "capitalGainsTaxRate, breakevenRate) and \"values\" (Rate, MarginalTaxRate, "
+        "CapitalGainsTaxRate, BreakevenRate); a rejected input gives \"message\", \"code\" "
+        "and \"option\", a fault \"fault\".",
+        {"payoff --rate 8 --marginal-tax 28 --capital-gains-tax 20",
+         "payoff --rate 8 --marginal-tax 28 --capital-gains-tax 20 --json",
+         "payoff --rate 8 --marginal-tax 28 --capital-gains-tax 20 --report -"},
+        RunPayoff,
+    };
+    return command;
 }
 
 } // namespace cli

@@ -3,36 +3,30 @@
 
 #pragma once
 
+#include "options.h"
+
 #include <string>
 #include <vector>
 
 namespace cli {
 
-// Each command takes the arguments after its name and returns the exit status.
-int RunSolve(const std::vector<std::string>& args);
-int RunAmortize(const std::vector<std::string>& args);
-int RunBiweekly(const std::vector<std::string>& args);
-int RunRefinance(const std::vector<std::string>& args);
-int RunPayoff(const std::vector<std::string>& args);
+// Each command's table (its help, options and examples, and its run function, which takes the
+// arguments after the command's name and returns the exit status) lives beside the command.
+const CommandSpec& SolveCommand();
+const CommandSpec& AmortizeCommand();
+const CommandSpec& BiweeklyCommand();
+const CommandSpec& RefinanceCommand();
+const CommandSpec& PayoffCommand();
 
-// Each command's section of the usage text lives beside the command.
-const char* SolveUsage();
-const char* AmortizeUsage();
-const char* BiweeklyUsage();
-const char* RefinanceUsage();
-const char* PayoffUsage();
-
-struct Command {
-    const char* name;
-    int (*run)(const std::vector<std::string>&);
-    const char* (*usage)();
-};
-
-// Every command, in the order the usage text lists them.
-const std::vector<Command>& Commands();
+// Every command, in the order the help lists them.
+const std::vector<const CommandSpec*>& Commands();
 
 // The usage text of the whole program, and the help of one command.
 std::string UsageText();
-std::string CommandHelp(const Command& command);
+std::string CommandHelp(const CommandSpec& command);
+
+// The figures' rule and the exit statuses, which every help and the manual page give.
+extern const char* const kFiguresNote;
+extern const char* const kExitStatusNote;
 
 } // namespace cli

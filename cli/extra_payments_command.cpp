@@ -4,11 +4,9 @@
 #include "extra_payments_command.h"
 
 #include "core/arithmetic.h"
-#include "core/fault.h"
 #include "core/number_to_text.h"
 #include "json.h"
 #include "options.h"
-#include "report_option.h"
 #include "schedule_loan.h"
 #include "schedules/amortization_table.h"
 #include "schedules/extra_payment_inputs.h"
@@ -17,67 +15,40 @@
 
 #include <iostream>
 #include <optional>
-#include <set>
 
 namespace cli {
 
 namespace {
 
-constexpr std::string_view kExtraPrefix = "--extra-";
-
-// The extras' options, taken out of the command line before the rest is parsed as amortize's:
-// "--extra-once" may come any number of times, each a month and an amount, "MONTH:TEXT".
-struct ExtraOptions {
+// The plan's texts from the options: "--extra-once MONTH:TEXT" may come any number of times.
+schedules::ExtraPaymentTexts ExtraTexts(const Options& options) {
     schedules::ExtraPaymentTexts texts;
-    std::vector<std::string> rest;
-};
-
-ExtraOptions TakeExtraOptions(const std::vector<std::string>& args) {
-    ExtraOptions taken;
-    std::set<std::string> given;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--") {
-            // The end of the options: the rest is for amortize's own parsing to refuse.
-            taken.rest.insert(taken.rest.end(), args.begin() + static_cast<std::ptrdiff_t>(i),
-                              args.end());
-            break;
+    texts.monthly = options.valueOr("extra-monthly", "");
+    texts.yearly = options.valueOr("extra-yearly", "");
+    texts.yearlyMonth = options.valueOr("extra-month", "");
+    for (const std::string& once : options.values("extra-once")) {
+        const auto colon = once.find(':');
+        if (colon == std::string::npos) {
+            throw UsageError("--extra-once needs MONTH:TEXT, not '" + once + "'");
         }
-        if (arg.rfind(kExtraPrefix, 0) != 0) {
-            taken.rest.push_back(arg);
-            continue;
-        }
-        std::string name = arg.substr(2);
-        std::optional<std::string> value;
-        if (const auto eq = name.find('='); eq != std::string::npos) {
-            value = name.substr(eq + 1);
-            name.resize(eq);
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
-            throw UsageError("option --" + name + " needs a value");
-        }
-        // Only the one-time payments may come more than once.
-        if (name != "extra-once" && !given.insert(name).second) {
-            throw UsageError("option --" + name + " given twice");
-        }
-        if (name == "extra-monthly") {
-            taken.texts.monthly = *value;
-        } else if (name == "extra-yearly") {
-            taken.texts.yearly = *value;
-        } else if (name == "extra-month") {
-            taken.texts.yearlyMonth = *value;
-        } else if (name == "extra-once") {
-            const auto colon = value->find(':');
-            if (colon == std::string::npos) {
-                throw UsageError("--extra-once needs MONTH:TEXT, not '" + *value + "'");
-            }
-            taken.texts.oneTime.push_back({value->substr(0, colon), value->substr(colon + 1)});
-        } else {
-            throw UsageError("unknown option --" + name);
-        }
+        texts.oneTime.push_back({once.substr(0, colon), once.substr(colon + 1)});
     }
-    return taken;
+    return texts;
+}
+
+// The option that typed a refused box.
+const char* OptionOf(schedules::ExtraPaymentRefusal::Box box) {
+    using Box = schedules::ExtraPaymentRefusal::Box;
+    switch (box) {
+    case Box::Monthly:
+        return "extra-monthly";
+    case Box::Yearly:
+        return "extra-yearly";
+    case Box::YearlyMonth:
+        return "extra-month";
+    default:
+        return "extra-once";
+    }
 }
 
 struct ExtraRun : schedules::ExtraPaymentSink {
@@ -141,95 +112,57 @@ void PrintSummary(const ExtraRun& run) {
               << "Total of extras          $" << money(summary.withExtras.TotalExtra) << "\n";
 }
 
-void Refuse(const std::string& message, bool json) {
-    if (json) {
-        std::cout << JsonObject().string("message", message).str() << "\n";
-    } else {
-        std::cerr << "quorvel-cli: " << message << "\n";
-    }
-}
-
 } // namespace
 
-bool HasExtraPaymentOptions(const std::vector<std::string>& args) {
-    for (const std::string& arg : args) {
-        if (arg == "--") {
-            return false;
-        }
-        if (arg.rfind(kExtraPrefix, 0) == 0) {
-            return true;
-        }
-    }
-    return false;
+std::vector<OptionSpec> ExtraPaymentOptions() {
+    return {
+        {"extra-monthly", "TEXT",
+         "an extra payment every month, in dollars; 0 or more (empty is 0)"},
+        {"extra-yearly", "TEXT",
+         "an extra payment once a loan year, in month M, M+12, ... of the loan; 0 or more"},
+        {"extra-month", "M", "the month of the loan year of --extra-yearly, 1 to 12"},
+        {"extra-once",
+         "MONTH:TEXT",
+         "a one-time extra payment of TEXT dollars in month MONTH, 1 to the table's months; "
+         "as often as needed",
+         {},
+         true},
+    };
 }
 
-int RunAmortizeWithExtras(const std::vector<std::string>& args) {
-    const ExtraOptions extras = TakeExtraOptions(args);
-    const Options options(extras.rest, {"amount", "rate", "payment", "life", "report"},
-                          {"json", "csv"});
-    RequireLoanOptions("amortize", options);
-    const bool json = options.flag("json");
-    if (json && options.flag("csv")) {
-        throw UsageError("--json and --csv cannot go together");
-    }
+int RunAmortizeWithExtras(const Options& options) {
+    const schedules::ExtraPaymentTexts texts = ExtraTexts(options);
     ExtraRun run;
-    try {
-        if (const auto refusal = StoreLoan(options, run.loan)) {
-            Refuse(*refusal, json);
-            return kExitRejected;
-        }
+    ScheduleCommand schedule;
+    schedule.build = [&](const core::Loan& loan) -> std::optional<Refusal> {
+        run.loan = loan;
         // The boxes are checked against the table's months, as the window checks them.
         const int months = core::CountOf(schedules::TableMonths(run.loan));
-        if (const auto refusal = schedules::ReadExtraPayments(extras.texts, months, run.plan)) {
-            Refuse(refusal->message, json);
-            return kExitRejected;
+        if (const auto refusal = schedules::ReadExtraPayments(texts, months, run.plan)) {
+            return Refusal{OptionOf(refusal->box), refusal->message};
         }
         run.summary = schedules::BuildExtraPaymentSummary(run.loan, run.plan, run.globals, run);
-    } catch (const core::Fault& fault) {
-        run.fault = core::FaultBoxText(fault);
-    }
-    const int status = run.fault ? kExitFault : kExitOk;
-    return FinishWithReport(
-        options.value("report"), !run.fault, status,
-        [&] {
-            if (json) {
-                std::cout << ExtraJson(run) << "\n";
-            } else if (options.flag("csv")) {
-                std::cout << schedules::ExtraPaymentCsv(run.rows);
-            } else {
-                if (!run.fault) {
-                    PrintSummary(run);
-                }
-                for (const std::string& line : run.lines) {
-                    std::cout << line << "\n";
-                }
-            }
-            if (run.fault && !json) {
-                std::cerr << *run.fault << "\n";
-            }
-        },
-        [&](reports::ReportWriter& out) {
-            // As amortize's report: the sum of payments a new-mortgage Compute stores beside
-            // the loan.
-            core::Loan loan = run.loan;
-            loan.SumOfPayments = loan.Payment * (loan.Life * 12);
-            schedules::WriteExtraPaymentsReport(out, loan, run.plan, run.globals);
-        });
-}
-
-const char* ExtraPaymentsUsage() {
-    return R"(  amortize ... [--extra-monthly TEXT] [--extra-yearly TEXT --extra-month M]
-        [--extra-once MONTH:TEXT]... [--json|--csv] [--report FILE.pdf|-]
-      With any extra option, the Extra Payments window's schedule for the loan:
-      TEXT added to every month's payment, to months M, M+12, ... of the loan,
-      and once in month MONTH (as often as given), each typed as in the window's
-      boxes (empty is 0). The figures against the plain table come first, then
-      one line a month until the balance is 0. With --json, the lines and an
-      object "extra" (months, paidOff, totalInterest, interestSaved,
-      monthsSaved, totalExtra); with --csv, the table with an Extra column
-      after Principal; --report, the window's printed report. Extras the window
-      refuses exit 1 with its message.
-)";
+        return std::nullopt;
+    };
+    schedule.json = [&](const std::optional<std::string>& fault) {
+        run.fault = fault;
+        return ExtraJson(run);
+    };
+    schedule.csv = [&](schedules::CsvStyle style) {
+        return schedules::ExtraPaymentCsv(run.rows, style);
+    };
+    schedule.text = [&](bool faulted) {
+        if (!faulted) {
+            PrintSummary(run);
+        }
+        for (const std::string& line : run.lines) {
+            std::cout << line << "\n";
+        }
+    };
+    schedule.report = [&](reports::ReportWriter& out, const core::Loan& loan) {
+        schedules::WriteExtraPaymentsReport(out, loan, run.plan, run.globals);
+    };
+    return RunScheduleCommand("amortize", options, schedule);
 }
 
 } // namespace cli

@@ -3,19 +3,17 @@
 
 #pragma once
 
-#include <string>
+#include "options.h"
+
 #include <vector>
 
 namespace cli {
 
-// Whether an amortize command line asks for extra payments (any --extra-... option).
-bool HasExtraPaymentOptions(const std::vector<std::string>& args);
+// amortize's extra-payment plan, all of whose options begin with "extra-".
+std::vector<OptionSpec> ExtraPaymentOptions();
 
-// quorvel-cli amortize with extras: the Extra Payments window's schedule and figures for the
-// loan, the extras given as the window's box texts.
-int RunAmortizeWithExtras(const std::vector<std::string>& args);
-
-// The usage text of the extra options.
-const char* ExtraPaymentsUsage();
+// amortize with an extra-payment plan: the Extra Payments window's schedule and figures for
+// the loan, the extras given as the window's box texts.
+int RunAmortizeWithExtras(const Options& options);
 
 } // namespace cli

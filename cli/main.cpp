@@ -14,8 +14,11 @@
 
 namespace {
 
-int UsageFailure(const std::string& problem) {
-    std::cerr << "quorvel-cli: " << problem << "\nTry 'quorvel-cli --help'.\n";
+// A wrong command line names the help that tells how to write it: the command's own, once the
+// command is known.
+int UsageFailure(const std::string& problem, const std::string& command = "") {
+    std::cerr << "quorvel-cli: " << problem << "\nTry 'quorvel-cli "
+              << (command.empty() ? "" : command + " ") << "--help'.\n";
     return cli::kExitUsage;
 }
 
@@ -35,18 +38,26 @@ int Run(std::vector<std::string> args) {
     }
     const auto& commands = cli::Commands();
     const auto command = std::find_if(commands.begin(), commands.end(),
-                                      [&](const cli::Command& c) { return name == c.name; });
+                                      [&](const cli::CommandSpec* c) { return name == c->name; });
     if (command == commands.end()) {
-        return UsageFailure(name.rfind("-", 0) == 0 ? "unknown option " + name
-                                                    : "unknown command '" + name + "'");
+        if (name.rfind("-", 0) == 0) {
+            return UsageFailure("unknown option " + name);
+        }
+        std::vector<std::string> names;
+        for (const cli::CommandSpec* c : commands) {
+            names.emplace_back(c->name);
+        }
+        const auto nearest = cli::NearestName(name, names);
+        return UsageFailure("unknown command '" + name + "'" +
+                            (nearest ? "; did you mean " + *nearest + "?" : ""));
     }
     try {
-        return command->run(args);
+        return (*command)->run(args);
     } catch (const cli::HelpRequested&) {
-        std::cout << cli::CommandHelp(*command);
+        std::cout << cli::CommandHelp(**command);
         return cli::kExitOk;
     } catch (const cli::UsageError& error) {
-        return UsageFailure(error.what());
+        return UsageFailure(error.what(), (*command)->name);
     }
 }
 

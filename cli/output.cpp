@@ -3,6 +3,8 @@
 
 #include "output.h"
 
+#include "files/save_file.h"
+
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -11,20 +13,6 @@ namespace cli {
 
 std::string CannotWrite(const std::string& name, int error) {
     return "cannot write " + name + ": " + std::strerror(error);
-}
-
-int WriteFully(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return written < 0 ? errno : ENOSPC;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
 }
 
 FdWriter::FdWriter(int fd, std::string name, std::size_t capacity)
@@ -57,7 +45,7 @@ bool FdWriter::Flush() {
 
 void FdWriter::WriteAll(const char* data, std::size_t size) {
     if (error_ == 0) {
-        error_ = WriteFully(fd_, std::string_view(data, size));
+        error_ = files::WriteFully(fd_, std::string_view(data, size));
     }
 }
 

@@ -21,10 +21,6 @@ public:
 // "cannot write NAME: " and the system's text for `error` (an errno value).
 std::string CannotWrite(const std::string& name, int error);
 
-// Writes all of `bytes` to `fd`, carrying on after a short write; 0, or the errno of the
-// failure (ENOSPC for a write that takes nothing without saying why).
-int WriteFully(int fd, std::string_view bytes);
-
 // Writes to a file descriptor through a buffer. Every write is checked and a short write
 // carried on; the first failure is kept, and nothing more is written after it.
 class FdWriter {

@@ -7,11 +7,11 @@
 #include "options.h"
 #include "output.h"
 #include "reports/plain_text_writer.h"
-#include "save_file.h"
 
 #include <iostream>
 
 #ifdef QUORVEL_PDF_REPORTS
+#include "files/save_file.h"
 #include "pdf_renderer.h"
 
 #include <climits>
@@ -68,16 +68,20 @@ int WriteReport(const std::string& target, const reports::ReportBody& body) {
             return kExitOk;
         }
 #ifdef QUORVEL_PDF_REPORTS
-        // The file is opened first, so that a path that cannot be written fails at once.
-        SaveFile file(target);
+        // A path that cannot be written fails at once, but the file is made only once the
+        // report is whole: an interrupted run has next to nothing to clear away.
+        if (const int error = files::CheckSavable(target); error != 0) {
+            throw IoError(CannotWrite(target, error));
+        }
         std::string pdf;
         std::string platformError;
         if (!LoadPdfRenderer(target)(body, pdf, platformError)) {
             std::cerr << platformError << ".\n";
             return kExitFault;
         }
-        file.Write(pdf);
-        file.Commit();
+        if (const int error = files::SaveBytes(target, pdf); error != 0) {
+            throw IoError(CannotWrite(target, error));
+        }
         return kExitOk;
 #else
         throw UsageError("--report FILE.pdf needs the build with Qt; --report - writes text");

@@ -20,8 +20,8 @@ inline constexpr const char* kReportOptionUsage = "[--report FILE.pdf|-]";
 // status: kExitOk, or kExitFault after showing on standard error the fault that stopped the
 // report ("Range check error.") or the printer's error; a stopped report leaves no file, and
 // a file that cannot be written throws IoError ("cannot write PATH: REASON"): the file is
-// written beside its name and takes it only when complete. Throws UsageError for a PDF in a
-// build without Qt.
+// saved by files::SaveBytes, whole or not at all. Throws UsageError for a PDF in a build
+// without Qt.
 int WriteReport(const std::string& target, const reports::ReportBody& body);
 
 // The end of a command with a window report: `output` writes the command's own summary,

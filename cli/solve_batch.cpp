@@ -3,6 +3,7 @@
 
 #include "solve_batch.h"
 
+#include "batch_csv.h"
 #include "csv_reader.h"
 #include "json.h"
 #include "options.h"
@@ -104,7 +105,7 @@ void AppendRecordError(std::string& out, long line, const char* error) {
 // Solves the cases of one chunk into its output; each thread has its own scratch.
 class ChunkSolver {
 public:
-    explicit ChunkSolver(const Header& header) : header_(header) {}
+    ChunkSolver(const Header& header, BatchOutput output) : header_(header), output_(output) {}
 
     void Solve(Chunk& chunk) {
         chunk.out.clear();
@@ -133,7 +134,8 @@ public:
                            ? fields_[static_cast<std::size_t>(at)]
                            : empty_;
             };
-            const auto unknown = UnknownNamed(field(0));
+            const std::string& find = field(0);
+            const auto unknown = UnknownNamed(find);
             if (!unknown) {
                 Reject(chunk, lineNumber, "find must be payment, amount, rate or life");
                 continue;
@@ -142,19 +144,33 @@ public:
             input.unknown = *unknown;
             input.boxes = {field(1), field(2), field(3), field(4), ""};
             const SolveRun run = RunSolveCase(input);
-            AppendSolveJson(chunk.out, run);
-            chunk.out += '\n';
+            if (output_ == BatchOutput::JsonLines) {
+                AppendSolveJson(chunk.out, run);
+                chunk.out += '\n';
+            } else {
+                AppendBatchCsvRecord(chunk.out, lineNumber, find, run, CsvStyle());
+            }
             chunk.status = std::max(chunk.status, SolveExitStatus(run));
         }
     }
 
 private:
-    static void Reject(Chunk& chunk, long line, const char* error) {
-        AppendRecordError(chunk.out, line, error);
+    schedules::CsvStyle CsvStyle() const {
+        return output_ == BatchOutput::CsvDecimalComma ? schedules::kCsvDecimalComma
+                                                       : schedules::kCsvPoint;
+    }
+
+    void Reject(Chunk& chunk, long line, const char* error) const {
+        if (output_ == BatchOutput::JsonLines) {
+            AppendRecordError(chunk.out, line, error);
+        } else {
+            AppendBatchCsvError(chunk.out, line, error, CsvStyle());
+        }
         chunk.status = std::max(chunk.status, kExitBadRecord);
     }
 
     const Header& header_;
+    const BatchOutput output_;
     std::vector<std::string> fields_;
     const std::string empty_;
 };
@@ -188,8 +204,8 @@ void WriteChunk(FdWriter& out, const Chunk& chunk) {
     }
 }
 
-int RunSequential(LineReader& in, const Header& header, FdWriter& out) {
-    ChunkSolver solver(header);
+int RunSequential(LineReader& in, const Header& header, FdWriter& out, BatchOutput output) {
+    ChunkSolver solver(header, output);
     Chunk chunk;
     long nextLine = 2;
     int status = kExitOk;
@@ -207,8 +223,8 @@ int RunSequential(LineReader& in, const Header& header, FdWriter& out) {
 // are those the system lets the process start: Start() says how many.
 class ParallelBatch {
 public:
-    ParallelBatch(const Header& header, FdWriter& out, int jobs)
-        : header_(header), out_(out), slots_(static_cast<std::size_t>(jobs) * 4),
+    ParallelBatch(const Header& header, FdWriter& out, int jobs, BatchOutput output)
+        : header_(header), output_(output), out_(out), slots_(static_cast<std::size_t>(jobs) * 4),
           done_(slots_.size(), false) {}
     ParallelBatch(const ParallelBatch&) = delete;
     ParallelBatch& operator=(const ParallelBatch&) = delete;
@@ -302,7 +318,7 @@ private:
     }
 
     void Work() {
-        ChunkSolver solver(header_);
+        ChunkSolver solver(header_, output_);
         while (true) {
             std::size_t sequence = 0;
             {
@@ -345,6 +361,7 @@ private:
     }
 
     const Header& header_;
+    const BatchOutput output_;
     FdWriter& out_;
     std::vector<Chunk> slots_;
     std::vector<bool> done_;
@@ -365,11 +382,12 @@ private:
     std::thread writer_;
 };
 
-int RunBatch(LineReader& reader, const Header& header, FdWriter& out, int jobs) {
+int RunBatch(LineReader& reader, const Header& header, FdWriter& out, int jobs,
+             BatchOutput output) {
     if (jobs == 1) {
-        return RunSequential(reader, header, out);
+        return RunSequential(reader, header, out, output);
     }
-    ParallelBatch batch(header, out, jobs);
+    ParallelBatch batch(header, out, jobs, output);
     std::string why;
     const int started = batch.Start(jobs, why);
     if (started < jobs) {
@@ -379,18 +397,22 @@ int RunBatch(LineReader& reader, const Header& header, FdWriter& out, int jobs) 
                   << "); the cases run " << (started == 0 ? "one by one" : "on those") << "\n";
     }
     if (started == 0) {
-        return RunSequential(reader, header, out);
+        return RunSequential(reader, header, out, output);
     }
     return batch.Run(reader);
 }
 
 } // namespace
 
-int RunSolveBatch(int in, FdWriter& out, int jobs) {
+int RunSolveBatch(int in, FdWriter& out, int jobs, BatchOutput output) {
     try {
         LineReader reader(in, "standard input", kLongestRecord);
         const Header header = ReadHeader(reader);
-        return RunBatch(reader, header, out, jobs > 0 ? jobs : UsableCpus());
+        if (output != BatchOutput::JsonLines) {
+            out.Write(BatchCsvHeader(output == BatchOutput::Csv ? schedules::kCsvPoint
+                                                                : schedules::kCsvDecimalComma));
+        }
+        return RunBatch(reader, header, out, jobs > 0 ? jobs : UsableCpus(), output);
     } catch (const std::bad_alloc&) {
         out.Flush();
         std::cerr << "quorvel-cli: solve --batch: out of memory\n";

@@ -29,6 +29,8 @@ inline constexpr std::size_t kLongestRecord = std::size_t{1} << 20;
 // 71 out of memory (after one line on standard error).
 // Throws UsageError for a header that is not one, IoError when `in` cannot be read; stops
 // early when `out` fails, which keeps the failure for the caller to report.
-int RunSolveBatch(int in, FdWriter& out, int jobs);
+// With `output` Csv or CsvDecimalComma, the results are CSV instead (batch_csv.h).
+enum class BatchOutput { JsonLines, Csv, CsvDecimalComma };
+int RunSolveBatch(int in, FdWriter& out, int jobs, BatchOutput output = BatchOutput::JsonLines);
 
 } // namespace cli

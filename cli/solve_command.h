@@ -29,6 +29,9 @@ struct SolveRun {
 
 SolveRun RunSolveCase(const SolveCase& input);
 
+// The option whose box a rejected run refused ("amount"), or nullptr.
+const char* RefusedOption(const SolveRun& run);
+
 // "payment", "amount", "rate" or "life"; nullopt for anything else.
 std::optional<core::Unknown> UnknownNamed(const std::string& name);
 

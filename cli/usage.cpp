@@ -2,63 +2,71 @@
 // SPDX-License-Identifier: MIT
 
 #include "commands.h"
-#include "extra_payments_command.h"
+#include "help_text.h"
 
 #include <string>
 
 namespace cli {
 
-namespace {
+const char* const kFiguresNote =
+    "Figures are typed as into the window's boxes: a plain decimal number (8.5, 100000), "
+    "leading blanks skipped, nothing after it: no $, %, thousands separator or decimal comma. "
+    "An option left out is an empty box. \"--\" ends the options.";
 
-constexpr const char* kFigures = R"(
-Figures are given as a user types them into the window's boxes: every conversion rule and
-message of the windows applies (leading blanks are skipped; nothing may follow the number).
-"--" ends the options.
-)";
+const char* const kExitStatusNote = "0 computed\n"
+                                    "1 an input rejected by a check; the message names its option\n"
+                                    "2 an arithmetic fault stopped the computation (division by "
+                                    "zero, invalid operation, overflow, range)\n"
+                                    "64 the command line is wrong\n"
+                                    "65 a batch record could not be read (solve --batch)\n"
+                                    "74 output could not be written, or input read";
 
-constexpr const char* kExitStatus = R"(
-Exit status: 0 success, 1 input rejected by a check, 2 arithmetic fault, 64 usage error,
-65 a batch record that could not be read, 74 output that could not be written or input
-that could not be read.
-)";
-
-// amortize's section, and that of its extra-payment options.
-const char* AmortizeWithExtrasUsage() {
-    static const std::string text = std::string(AmortizeUsage()) + ExtraPaymentsUsage();
-    return text.c_str();
-}
-
-} // namespace
-
-const std::vector<Command>& Commands() {
-    static const std::vector<Command> commands = {
-        {"solve", RunSolve, SolveUsage},
-        {"amortize", RunAmortize, AmortizeWithExtrasUsage},
-        {"biweekly", RunBiweekly, BiweeklyUsage},
-        {"refinance", RunRefinance, RefinanceUsage},
-        {"payoff", RunPayoff, PayoffUsage},
+const std::vector<const CommandSpec*>& Commands() {
+    // A new command adds its table here, in the order the help lists it.
+    static const std::vector<const CommandSpec*> commands = {
+        &SolveCommand(),     &AmortizeCommand(), &BiweeklyCommand(),
+        &RefinanceCommand(), &PayoffCommand(),
     };
     return commands;
 }
 
 std::string UsageText() {
-    std::string text = "Usage: quorvel-cli COMMAND [OPTIONS]\n";
-    text += kFigures;
-    text += "\nCommands (quorvel-cli COMMAND --help shows one):\n";
-    for (const Command& command : Commands()) {
-        text += command.usage();
+    std::string text = "Usage: quorvel-cli COMMAND [OPTIONS]\n"
+                       "       quorvel-cli COMMAND --help\n"
+                       "       quorvel-cli --version\n\n";
+    text += Wrapped("Mortgage figures for scripts and spreadsheets, computed by the rules of "
+                    "the Quorvel windows.",
+                    0);
+    text += "\nCommands:\n";
+    for (const CommandSpec* command : Commands()) {
+        text += Column(command->name, command->summary, 2, 13);
     }
-    text += R"(
-  --help       show this text
-  --version    show the version
-
-Output: a short summary, or with --json one JSON object on one line.
-)";
-    return text + kExitStatus;
+    text += "\n" + Wrapped("'quorvel-cli COMMAND --help' shows a command's options, output and "
+                           "examples.",
+                           0);
+    text += "\n" + Wrapped(kFiguresNote, 0);
+    return text + "\nExit status:\n" + ExitStatusColumns();
 }
 
-std::string CommandHelp(const Command& command) {
-    return std::string("Usage:\n") + command.usage() + kFigures + kExitStatus;
+std::string CommandHelp(const CommandSpec& command) {
+    std::string text;
+    for (std::size_t i = 0; i < command.synopsis.size(); ++i) {
+        text += Wrapped(std::string("quorvel-cli ") + command.synopsis[i], 7, 4,
+                        i == 0 ? "Usage: " : "       ");
+    }
+    text += "\n" + Wrapped(command.description, 0);
+    text += "\nOptions:\n";
+    for (const OptionSpec& option : command.options) {
+        text += Column(OptionWithValue(option), option.help, 2, 24);
+    }
+    text += "  --help                show this help\n";
+    text += "\nOutput:\n" + Wrapped(command.output, 2);
+    text += "\nExamples:\n";
+    for (const char* example : command.examples) {
+        text += ExampleLines(std::string("quorvel-cli ") + example, 2);
+    }
+    text += "\n" + Wrapped(kFiguresNote, 0);
+    return text + "\nExit status:\n" + ExitStatusColumns();
 }
 
 } // namespace cli

@@ -7,6 +7,10 @@
 
 namespace core {
 
+Real48 SumOfPaymentsOf(const Loan& loan) {
+    return loan.Payment * (loan.Life * 12);
+}
+
 const std::string& ToBox(WorkCells& cells, Real48 value) {
     cells.NumText = BoxText(value);
     return cells.NumText;

@@ -18,6 +18,10 @@ struct Loan {
     Real48 SumOfPayments; // Payment * (Life * 12)
 };
 
+// The sum of all payments: the monthly payment times the months of the life, the months
+// stored before they multiply.
+Real48 SumOfPaymentsOf(const Loan& loan);
+
 // Cells each running handler uses on its own; no window reads what another left in them.
 struct WorkCells {
     short ErrorCode = 0; // validation code of the running Compute, 0 = every check passed

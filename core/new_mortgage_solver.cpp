@@ -106,7 +106,7 @@ void ShowResults(NewMortgageView& view, Loan& loan, WorkCells& cells) {
     view.SetBoxText(Box::Amount, ToBox(cells, loan.Amount));
     view.SetBoxText(Box::Rate, ToBox(cells, loan.Rate));
     view.SetBoxText(Box::Life, ToBox(cells, loan.Life));
-    loan.SumOfPayments = loan.Payment * (loan.Life * 12);
+    loan.SumOfPayments = SumOfPaymentsOf(loan);
     view.SetBoxText(Box::SumOfPayments, ToBox(cells, loan.SumOfPayments));
     view.EnableResultButtons();
 }

@@ -3,8 +3,14 @@
 
 #pragma once
 
+#include "core/fault.h"
+#include "core/real48.h"
+
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -28,4 +34,28 @@ template <class T> bool SameBits(const T& a, const T& b) {
     return std::equal(reinterpret_cast<const unsigned char*>(&a),
                       reinterpret_cast<const unsigned char*>(&a) + sizeof(T),
                       reinterpret_cast<const unsigned char*>(&b));
+}
+
+// Stores the first bytes, read as doubles, into `stores` in order, as a computation's figures.
+// False when there are too few bytes, or a double no stored figure can hold (not finite, or
+// beyond the store's range).
+inline bool StoreFigures(const std::uint8_t* data, std::size_t size,
+                         std::initializer_list<core::Real48*> stores) {
+    if (size < stores.size() * sizeof(double)) {
+        return false;
+    }
+    for (core::Real48* store : stores) {
+        double figure = 0;
+        std::memcpy(&figure, data, sizeof figure);
+        data += sizeof figure;
+        if (!std::isfinite(figure)) {
+            return false;
+        }
+        try {
+            *store = figure;
+        } catch (const core::Fault&) {
+            return false;
+        }
+    }
+    return true;
 }

@@ -3,7 +3,9 @@
 
 // One refinance Compute from arbitrary texts in its eight input boxes (Edit1..Edit7, Edit13):
 // it computes, or shows one message, or stops at a fault; only a completed Compute changes
-// the shared loan and the window's figures, and every box text is one a box can hold.
+// the shared loan and the window's figures, and every box text is one a box can hold. The
+// break-even months of a completed Compute, whose loop the Compute has just run, cannot fault.
+#include "break_even_checks.h"
 #include "core/fault.h"
 #include "fuzz_input.h"
 #include "refinance/refinance_analysis.h"
@@ -39,6 +41,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     if (computed) {
+        std::size_t months = 0;
+        try {
+            refinance::ForEachNpvMonth(loan, figures,
+                                       [&](const refinance::NpvMonth&) { ++months; });
+            CheckBreakEven(refinance::BreakEvenOf(loan, figures), figures, months);
+        } catch (const core::Fault&) {
+            std::abort();
+        }
         for (int box = 8; box <= 13; ++box) {
             const std::size_t limit = box == 12 ? 22 : 20; // Edit12 has "$ " before the figure
             if (box != 13 && boxes.texts[static_cast<std::size_t>(box - 1)].size() > limit) {

@@ -6,15 +6,14 @@
 // the row's number and four figures with two decimals, and the row count is PeriodCount (none when
 // it is below 1).
 #include "core/fault.h"
+#include "fuzz_input.h"
 #include "schedules/amortization_table.h"
 #include "schedules/biweekly_schedule.h"
 #include "schedules/schedule_row.h"
 #include "schedules/schedule_sink.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -47,24 +46,9 @@ public:
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 4 * sizeof(double)) {
-        return 0;
-    }
-    double figures[4];
-    std::memcpy(figures, data, sizeof figures);
     core::Loan loan;
-    try {
-        for (const double figure : figures) {
-            if (!std::isfinite(figure)) {
-                return 0;
-            }
-        }
-        loan.Amount = figures[0];
-        loan.Rate = figures[1];
-        loan.Life = figures[2];
-        loan.Payment = figures[3];
-    } catch (const core::Fault&) {
-        return 0; // beyond the stored range: no loan can hold it
+    if (!StoreFigures(data, size, {&loan.Amount, &loan.Rate, &loan.Life, &loan.Payment})) {
+        return 0;
     }
     schedules::ScheduleGlobals schedule;
     CheckingList list;

@@ -76,7 +76,7 @@ TForm5::TForm5(core::Loan& loan, core::WorkCells& cells, PayoffFigures& figures,
     for (const auto& label : labels) {
         auto* text =
             new toolkit::TLabel(this, label.name, label.place, QString::fromLatin1(label.caption));
-        // The designer's labels start their text at the top of their rectangle.
+        // The design table's labels start their text at the top of their rectangle.
         text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
 

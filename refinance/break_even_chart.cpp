@@ -4,8 +4,12 @@
 #include "break_even_chart.h"
 
 #include "core/number_to_text.h"
-#include "toolkit/chart_axis.h"
+#include "toolkit/chart_painting.h"
+#include "toolkit/guarded.h"
+#include "toolkit/print_report.h"
+#include "toolkit/save_report_pdf.h"
 
+#include <QAction>
 #include <QPainter>
 #include <QPainterPath>
 #include <QShortcut>
@@ -54,13 +58,20 @@ Frame FrameOf(double u, const QRectF& area) {
 
 } // namespace
 
-BreakEvenChart::BreakEvenChart(QWidget* parent) : QWidget(parent, Qt::Window) {
+BreakEvenChart::BreakEvenChart(toolkit::Printer& printer, QWidget* parent)
+    : QWidget(parent, Qt::Window), printer_(printer) {
     setObjectName(QStringLiteral("BreakEvenChart"));
     setWindowTitle(QStringLiteral("Refinance Break-Even"));
     setAccessibleName(QStringLiteral("Break-Even Chart"));
     setMinimumSize(360, 280);
     resize(720, 480);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    auto* print = new QShortcut(QKeySequence::Print, this);
+    connect(print, &QShortcut::activated, this, [this] { PrintChart(); });
+    PrintAction = new QAction(QStringLiteral("Print..."), this);
+    connect(PrintAction, &QAction::triggered, this, [this] { PrintChart(); });
+    addAction(PrintAction);
+    SaveAction = toolkit::AddSaveReportAction(this, this, [this] { SaveChartPdf(); });
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
 }
@@ -85,36 +96,20 @@ void BreakEvenChart::Paint(QPainter& painter, const QRectF& area) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(area, Qt::white);
-    const double u = painter.device()->logicalDpiY() / 96.0;
+    const double u = toolkit::ChartUnit(painter);
     const Frame frame = FrameOf(u, area);
 
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(9);
-    QFont titleFont = font;
-    titleFont.setPointSizeF(12);
-    titleFont.setBold(true);
+    toolkit::DrawChartTitle(painter, frame.title,
+                            QStringLiteral("Cumulative savings against the cash outlay"));
+    toolkit::UseChartFont(painter);
+    using Swatch = toolkit::LegendEntry::Swatch;
+    toolkit::DrawLegend(
+        painter, frame.legend,
+        {{kPlainColour, QStringLiteral("Savings"), Swatch::Line},
+         {kDiscountedColour, QStringLiteral("Discounted at %1 %").arg(Figure(discountRate_)),
+          Swatch::Line},
+         {kOutlayColour, QStringLiteral("Cash outlay"), Swatch::Line}});
     painter.setPen(Qt::black);
-    painter.setFont(titleFont);
-    painter.drawText(frame.title, Qt::AlignCenter,
-                     QStringLiteral("Cumulative savings against the cash outlay"));
-    painter.setFont(font);
-    const QFontMetricsF metrics(font, painter.device());
-
-    // The legend: a swatch and a name for each line.
-    const std::pair<QColor, QString> entries[] = {
-        {kPlainColour, QStringLiteral("Savings")},
-        {kDiscountedColour, QStringLiteral("Discounted at %1 %").arg(Figure(discountRate_))},
-        {kOutlayColour, QStringLiteral("Cash outlay")}};
-    double x = frame.legend.left();
-    for (const auto& [colour, name] : entries) {
-        painter.fillRect(QRectF(x, frame.legend.center().y() - 2 * u, 18 * u, 4 * u), colour);
-        x += 23 * u;
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(x, frame.legend.top(), metrics.horizontalAdvance(name) + 2 * u,
-                                frame.legend.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, name);
-        x += metrics.horizontalAdvance(name) + 18 * u;
-    }
     painter.drawText(
         frame.summary, Qt::AlignLeft | Qt::AlignVCenter,
         QStringLiteral("Simple break-even: %1      Discounted break-even: %2")
@@ -137,26 +132,8 @@ void BreakEvenChart::Paint(QPainter& painter, const QRectF& area) const {
     const auto xOf = [&](double month) { return plot.left() + plot.width() * month / time.high; };
     const auto yOf = [&](double v) { return plot.bottom() - plot.height() * dollars.Fraction(v); };
 
-    // Grid and axes: dollars up the left, months along the bottom.
-    for (double v = dollars.low; v <= dollars.high + dollars.step / 2; v += dollars.step) {
-        painter.setPen(QPen(QColor(222, 222, 222), 1 * u));
-        painter.drawLine(QPointF(plot.left(), yOf(v)), QPointF(plot.right(), yOf(v)));
-        painter.setPen(Qt::black);
-        painter.drawText(
-            QRectF(area.left(), yOf(v) - metrics.height() / 2, 94 * u, metrics.height()),
-            Qt::AlignRight | Qt::AlignVCenter,
-            toolkit::Dollars(std::abs(v) < dollars.step / 2 ? 0 : v));
-    }
-    painter.setPen(QPen(Qt::black, 1 * u));
-    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
-    for (double m = 0; m <= time.high + time.step / 2; m += time.step) {
-        painter.drawLine(QPointF(xOf(m), plot.bottom()), QPointF(xOf(m), plot.bottom() + 4 * u));
-        painter.drawText(QRectF(xOf(m) - 40 * u, plot.bottom() + 5 * u, 80 * u, metrics.height()),
-                         Qt::AlignHCenter | Qt::AlignTop, QString::number(m, 'g', 6));
-    }
-    painter.drawText(QRectF(plot.left(), plot.bottom() + 5 * u + metrics.height(), plot.width(),
-                            metrics.height()),
-                     Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Months"));
+    toolkit::DrawDollarAxis(painter, plot, dollars, QString());
+    toolkit::DrawTimeAxis(painter, plot, time, QStringLiteral("Months"));
 
     if (months == 0) {
         painter.drawText(plot, Qt::AlignCenter, QStringLiteral("No month to add up."));
@@ -194,6 +171,22 @@ void BreakEvenChart::Paint(QPainter& painter, const QRectF& area) const {
         painter.setBrush(Qt::NoBrush);
     }
     painter.restore();
+}
+
+void BreakEvenChart::PrintChart() {
+    toolkit::guarded([this] { toolkit::PrintPage(this, printDialog_, printer_, PagePainter()); });
+}
+
+void BreakEvenChart::SaveChartPdf() {
+    toolkit::guarded([this] {
+        toolkit::SavePageAsPdf(this, QStringLiteral("break-even-chart.pdf"), PagePainter());
+    });
+}
+
+toolkit::PagePainter BreakEvenChart::PagePainter() const {
+    return [this](QPainter& painter, const QRectF& page) {
+        Paint(painter, toolkit::ChartOnPage(page));
+    };
 }
 
 void BreakEvenChart::paintEvent(QPaintEvent*) {

@@ -4,10 +4,13 @@
 #pragma once
 
 #include "break_even.h"
+#include "toolkit/page_job.h"
+#include "toolkit/print_dialog.h"
 
 #include <QString>
 #include <QWidget>
 
+class QAction;
 class QPainter;
 
 namespace refinance {
@@ -18,7 +21,8 @@ namespace refinance {
 class BreakEvenChart : public QWidget {
     Q_OBJECT
 public:
-    explicit BreakEvenChart(QWidget* parent = nullptr);
+    // Prints on `printer`, the application's.
+    explicit BreakEvenChart(toolkit::Printer& printer, QWidget* parent = nullptr);
 
     // The months of a completed Compute, `discountRate` in percent per year.
     void SetBreakEven(const BreakEven& breakEven, core::Extended discountRate);
@@ -29,13 +33,25 @@ public:
 
     // Draws the whole chart into `area` of whatever the painter paints on.
     void Paint(QPainter& painter, const QRectF& area) const;
+    // Print: the print dialog, then the chart on one page of the chosen printer.
+    void PrintChart();
+    // "Save Report as PDF...": the page Print prints, to a PDF file.
+    void SaveChartPdf();
+    // The chart's context menu.
+    QAction* PrintAction;
+    QAction* SaveAction; // Ctrl+Shift+S
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The chart on a printed page.
+    toolkit::PagePainter PagePainter() const;
+
     BreakEven breakEven_;
     core::Extended discountRate_ = 0;
+    toolkit::TPrintDialog printDialog_;
+    toolkit::Printer& printer_;
 };
 
 } // namespace refinance

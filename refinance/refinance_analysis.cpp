@@ -106,7 +106,7 @@ void ShowResults(RefinanceView& view, core::Loan& loan, core::WorkCells& cells,
     }
     f.MonthlySavings = loan.Payment - f.ProposedPayment;
     view.SetBoxText(Box::MonthlySavings, core::ToBox(cells, f.MonthlySavings));
-    loan.SumOfPayments = loan.Payment * (loan.Life * 12);
+    loan.SumOfPayments = core::SumOfPaymentsOf(loan);
     f.ProposedTotal = f.CashOutlay + f.ProposedPayment * (f.ProposedLife * 12);
     f.TotalSavings = loan.SumOfPayments - f.ProposedTotal;
     view.SetBoxText(Box::TotalSavings, core::ToBox(cells, f.TotalSavings));

@@ -218,7 +218,7 @@ void TForm4::SaveReportPdf() {
 
 void TForm4::ShowBreakEven() {
     if (!chart_) {
-        chart_ = new BreakEvenChart(this);
+        chart_ = new BreakEvenChart(printer_, this);
     }
     chart_->SetBreakEven(breakEven_, figures_.DiscountRate);
     chart_->show();

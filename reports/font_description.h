@@ -7,7 +7,7 @@
 
 namespace reports {
 
-// A printer font as the window designer gives it: a family, a character height in pixels at
+// A printer font as the report's font table gives it: a family, a character height in pixels at
 // 96 pixels per inch, and its style. The printer prints it at the same point size.
 struct FontDescription {
     std::string family;

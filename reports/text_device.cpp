@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace reports {
 
@@ -19,6 +20,8 @@ void TextDevice::Begin() {
     x_ = 0;
     y_ = 0;
     tallest_ = 0;
+    pageNumber_ = 1;
+    heading_ = nullptr;
 }
 
 void TextDevice::End() {
@@ -76,8 +79,49 @@ void TextDevice::EndLine() {
     // line only the page's own end counts.
     const int limit = empty ? pageHeight_ : pageHeight_ - 2 * height;
     if (y_ > limit) {
-        page_.NewPage();
-        y_ = 0;
+        BreakPage();
+    }
+}
+
+bool TextDevice::KeepTogether(int lines) {
+    if (!open_) {
+        throw std::logic_error("page break on a text device that is not open");
+    }
+    if (y_ == 0 || x_ != 0) {
+        return false; // a page with nothing on it yet, or a line begun
+    }
+    // The lines go on this page when none before the last ends past the point where a line
+    // breaks the page (two more lines from its foot).
+    const int height = page_.TextHeight(font_, "0") + 2;
+    if (y_ + (lines + 1) * height <= pageHeight_) {
+        return false;
+    }
+    BreakPage();
+    return true;
+}
+
+void TextDevice::SetPageHeading(PageHeading heading) {
+    heading_ = std::move(heading);
+}
+
+void TextDevice::BreakPage() {
+    page_.NewPage();
+    y_ = 0;
+    x_ = 0;
+    tallest_ = 0;
+    ++pageNumber_;
+    if (heading_ && !inHeading_) {
+        // A heading too long for a page breaks it without another heading.
+        const FontDescription font = font_;
+        inHeading_ = true;
+        try {
+            heading_(*this, pageNumber_);
+        } catch (...) {
+            inHeading_ = false;
+            throw;
+        }
+        inHeading_ = false;
+        font_ = font;
     }
 }
 

@@ -29,12 +29,17 @@ public:
     void SetFont(const FontDescription& font) override;
     void Write(const std::string& text) override;
     void EndLine() override;
+    bool KeepTogether(int lines) override;
+    void SetPageHeading(PageHeading heading) override;
+    int PageNumber() const override { return pageNumber_; }
 
     int X() const { return x_; }
     int Y() const { return y_; }
 
 private:
     void DrawPiece(const std::string& text);
+    // A new page, and the page heading at its top.
+    void BreakPage();
     // The longest start of `text` that fits between the position and the right edge.
     std::size_t FittingLength(const std::string& text) const;
 
@@ -46,6 +51,9 @@ private:
     int x_ = 0;
     int y_ = 0;
     int tallest_ = 0; // height of the tallest text on the current line; 0 while it is empty
+    int pageNumber_ = 0;
+    PageHeading heading_;
+    bool inHeading_ = false;
 };
 
 // One print job on `page`: opens it, lets `body` write the report and closes it, so the

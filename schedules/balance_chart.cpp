@@ -4,10 +4,10 @@
 #include "balance_chart.h"
 
 #include "core/number_to_text.h"
-#include "toolkit/chart_axis.h"
+#include "toolkit/chart_painting.h"
 #include "toolkit/guarded.h"
-#include "toolkit/platform_error.h"
-#include "toolkit/printer.h"
+#include "toolkit/print_report.h"
+#include "toolkit/save_report_pdf.h"
 
 #include <QContextMenuEvent>
 #include <QLocale>
@@ -16,7 +16,6 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPrinter>
 #include <QShortcut>
 #include <algorithm>
 #include <array>
@@ -32,11 +31,7 @@ const QColor kExtraColour(150, 80, 170);
 const QColor kComparisonColour(120, 120, 120);
 
 using Axis = toolkit::ChartAxis;
-using toolkit::Dollars;
-
-QString Years(double value) {
-    return QString::number(value, 'g', 4);
-}
+using toolkit::LegendEntry;
 
 // Where the parts of the chart go in an area, in the device's own units.
 struct Frame {
@@ -72,73 +67,6 @@ double Y(const QRectF& plot, const Axis& axis, double value) {
     return plot.bottom() - plot.height() * axis.Fraction(value);
 }
 
-void DrawDollarAxis(QPainter& painter, const QRectF& plot, const Axis& axis, double u,
-                    const QString& name) {
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    for (double v = axis.low; v <= axis.high + axis.step / 2; v += axis.step) {
-        const double y = Y(plot, axis, v);
-        painter.setPen(QPen(QColor(222, 222, 222), 1 * u));
-        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        painter.setPen(Qt::black);
-        const QString label = Dollars(std::abs(v) < axis.step / 2 ? 0 : v);
-        painter.drawText(
-            QRectF(plot.left() - 82 * u, y - metrics.height() / 2, 76 * u, metrics.height()),
-            Qt::AlignRight | Qt::AlignVCenter, label);
-    }
-    painter.save();
-    painter.translate(plot.left() - 98 * u, plot.center().y());
-    painter.rotate(-90);
-    painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), metrics.height()),
-                     Qt::AlignCenter, name);
-    painter.restore();
-}
-
-void DrawYearAxis(QPainter& painter, const QRectF& plot, const Axis& axis, double u, bool named) {
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    painter.setPen(QPen(Qt::black, 1 * u));
-    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
-    for (double v = 0; v <= axis.high + axis.step / 2; v += axis.step) {
-        const double x = X(plot, v, axis.high);
-        painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4 * u));
-        painter.drawText(QRectF(x - 40 * u, plot.bottom() + 5 * u, 80 * u, metrics.height()),
-                         Qt::AlignHCenter | Qt::AlignTop, Years(v));
-    }
-    if (named) {
-        painter.drawText(QRectF(plot.left(), plot.bottom() + 5 * u + metrics.height(), plot.width(),
-                                metrics.height()),
-                         Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Years"));
-    }
-}
-
-// One entry of the legend: a swatch of its colour, a dashed line for a comparison.
-struct LegendEntry {
-    QColor colour;
-    QString name;
-    bool dashed = false;
-};
-
-void DrawLegend(QPainter& painter, const QRectF& legend, double u,
-                const std::vector<LegendEntry>& entries) {
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    double x = legend.left();
-    for (const LegendEntry& entry : entries) {
-        const QRectF swatch(x, legend.center().y() - 5 * u, 18 * u, 10 * u);
-        if (entry.dashed) {
-            painter.setPen(QPen(entry.colour, 2 * u, Qt::DashLine));
-            painter.drawLine(QPointF(swatch.left(), swatch.center().y()),
-                             QPointF(swatch.right(), swatch.center().y()));
-        } else {
-            painter.fillRect(swatch, entry.colour);
-        }
-        x = swatch.right() + 5 * u;
-        painter.setPen(Qt::black);
-        painter.drawText(
-            QRectF(x, legend.top(), metrics.horizontalAdvance(entry.name) + 2 * u, legend.height()),
-            Qt::AlignLeft | Qt::AlignVCenter, entry.name);
-        x += metrics.horizontalAdvance(entry.name) + 18 * u;
-    }
-}
-
 // The balance over time as a line through every payment's ending balance.
 QPainterPath BalancePath(const BalanceSeries& series, const QRectF& plot, const Axis& years,
                          const Axis& dollars) {
@@ -166,6 +94,8 @@ BalanceChart::BalanceChart(toolkit::Printer& printer, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     auto* print = new QShortcut(QKeySequence::Print, this);
     connect(print, &QShortcut::activated, this, [this] { PrintChart(); });
+    SaveAction = toolkit::AddSaveReportAction(this, this, [this] { SaveChartPdf(); });
+    setContextMenuPolicy(Qt::DefaultContextMenu); // the chart's own menu holds the action
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
 }
@@ -274,31 +204,22 @@ void BalanceChart::Paint(QPainter& painter, const QRectF& area, bool withReadOut
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(area, Qt::white);
-    const Frame frame = FrameOf(painter.device()->logicalDpiY() / 96.0, area);
+    const Frame frame = FrameOf(toolkit::ChartUnit(painter), area);
     const double u = frame.unit;
 
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(9);
-    painter.setFont(font);
-    QFont titleFont = font;
-    titleFont.setPointSizeF(12);
-    titleFont.setBold(true);
-    painter.save();
-    painter.setFont(titleFont);
-    painter.setPen(Qt::black);
-    painter.drawText(frame.title, Qt::AlignCenter, title_);
-    painter.restore();
+    toolkit::UseChartFont(painter);
+    toolkit::DrawChartTitle(painter, frame.title, title_);
     const bool withExtras = !series_.extra.empty();
     std::vector<LegendEntry> legend{{kBalanceColour, balanceName_}};
     if (!comparison_.years.empty()) {
-        legend.push_back({kComparisonColour, comparisonName_, true});
+        legend.push_back({kComparisonColour, comparisonName_, LegendEntry::Swatch::Dashed});
     }
     legend.push_back({kPrincipalColour, QStringLiteral("Principal")});
     if (withExtras) {
         legend.push_back({kExtraColour, QStringLiteral("Extra")});
     }
     legend.push_back({kInterestColour, QStringLiteral("Interest")});
-    DrawLegend(painter, frame.legend, u, legend);
+    toolkit::DrawLegend(painter, frame.legend, legend);
 
     if (rows_.empty()) {
         painter.setPen(Qt::black);
@@ -342,10 +263,10 @@ void BalanceChart::Paint(QPainter& painter, const QRectF& area, bool withReadOut
     }
     const Axis parts = Axis::Spanning(partLow, partHigh, 4);
 
-    DrawDollarAxis(painter, frame.balance, dollars, u, QStringLiteral("Dollars"));
-    DrawYearAxis(painter, frame.balance, years, u, false);
-    DrawDollarAxis(painter, frame.payments, parts, u, QStringLiteral("Dollars"));
-    DrawYearAxis(painter, frame.payments, years, u, true);
+    toolkit::DrawDollarAxis(painter, frame.balance, dollars, QStringLiteral("Dollars"));
+    toolkit::DrawTimeAxis(painter, frame.balance, years, QString());
+    toolkit::DrawDollarAxis(painter, frame.payments, parts, QStringLiteral("Dollars"));
+    toolkit::DrawTimeAxis(painter, frame.payments, years, QStringLiteral("Years"));
 
     painter.setBrush(Qt::NoBrush);
     if (!comparison_.years.empty()) {
@@ -411,25 +332,19 @@ void BalanceChart::Paint(QPainter& painter, const QRectF& area, bool withReadOut
 }
 
 void BalanceChart::PrintChart() {
+    toolkit::guarded([this] { toolkit::PrintPage(this, printDialog_, printer_, PagePainter()); });
+}
+
+void BalanceChart::SaveChartPdf() {
     toolkit::guarded([this] {
-        toolkit::Printer& printer = printer_;
-        if (printer.Printing()) {
-            throw toolkit::PlatformError("Printing in progress");
-        }
-        if (!printDialog_.Execute(this, printer)) {
-            return;
-        }
-        QPrinter& device = printer.Device();
-        device.setDocName(QString());
-        QPainter painter;
-        if (!painter.begin(&device)) {
-            throw toolkit::PlatformError("Printer selected is not valid");
-        }
-        // A landscape-like band at the top of the page keeps the chart's proportions.
-        const QRectF page(0, 0, device.width(), device.height());
-        Paint(painter, QRectF(page.topLeft(), QSizeF(page.width(), page.width() * 0.72)), false);
-        painter.end();
+        toolkit::SavePageAsPdf(this, QStringLiteral("balance-chart.pdf"), PagePainter());
     });
+}
+
+toolkit::PagePainter BalanceChart::PagePainter() const {
+    return [this](QPainter& painter, const QRectF& page) {
+        Paint(painter, toolkit::ChartOnPage(page), false);
+    };
 }
 
 void BalanceChart::paintEvent(QPaintEvent*) {
@@ -453,6 +368,7 @@ void BalanceChart::leaveEvent(QEvent*) {
 void BalanceChart::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addAction(QStringLiteral("Print..."), this, [this] { PrintChart(); });
+    menu.addAction(SaveAction);
     for (const auto& [text, action] : menuActions_) {
         menu.addAction(text, this, action);
     }

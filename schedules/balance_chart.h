@@ -5,6 +5,7 @@
 
 #include "balance_series.h"
 #include "schedule_row.h"
+#include "toolkit/page_job.h"
 #include "toolkit/print_dialog.h"
 
 #include <QString>
@@ -58,6 +59,9 @@ public:
     void Paint(QPainter& painter, const QRectF& area, bool withReadOut) const;
     // Print: the print dialog, then the chart on one page of the chosen printer.
     void PrintChart();
+    // "Save Report as PDF...": the page Print prints, to a PDF file.
+    void SaveChartPdf();
+    QAction* SaveAction; // in the context menu, Ctrl+Shift+S
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -66,6 +70,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The chart on a printed page.
+    toolkit::PagePainter PagePainter() const;
+
     QString title_;
     QString numberHeading_;
     std::vector<ScheduleRow> rows_;

@@ -111,14 +111,19 @@ std::string PayOffPeriod(const ScheduleTotals& totals) {
     return totals.paidOff ? YearsAndMonths(totals.months) : std::string("not paid off");
 }
 
-std::string ExtraPaymentCsv(const std::vector<ExtraPaymentRow>& rows) {
-    std::string csv = "Month,Beginning Balance,Principal,Extra,Interest,Ending Balance\n";
+std::string ExtraPaymentCsv(const std::vector<ExtraPaymentRow>& rows, CsvStyle style) {
+    std::string csv;
+    for (const char* heading :
+         {"Month", "Beginning Balance", "Principal", "Extra", "Interest", "Ending Balance"}) {
+        csv += (csv.empty() ? "" : std::string(1, style.separator)) + heading;
+    }
+    csv += '\n';
     for (const ExtraPaymentRow& row : rows) {
         // Width 0: the figure as the list shows it, without the blanks in front.
         csv += std::to_string(row.number);
         for (const core::Real48 figure :
              {row.Balance, row.PrincipalPaid, row.Extra, row.InterestPaid, row.EndBalance}) {
-            csv += ',' + core::NumberToText(figure, 0, 2);
+            csv += style.separator + CsvField(core::NumberToText(figure, 0, 2), style);
         }
         csv += '\n';
     }

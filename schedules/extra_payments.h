@@ -5,6 +5,7 @@
 
 #include "core/loan.h"
 #include "core/real48.h"
+#include "schedule_csv.h"
 #include "schedule_globals.h"
 
 #include <string>
@@ -94,8 +95,8 @@ std::string YearsAndMonths(int months);
 // when its last month leaves a balance.
 std::string PayOffPeriod(const ScheduleTotals& totals);
 
-// The schedule as comma-separated values, as the table's export with an Extra column after
+// The schedule as values for a spreadsheet, as the table's export with an Extra column after
 // Principal.
-std::string ExtraPaymentCsv(const std::vector<ExtraPaymentRow>& rows);
+std::string ExtraPaymentCsv(const std::vector<ExtraPaymentRow>& rows, CsvStyle style = kCsvPoint);
 
 } // namespace schedules

@@ -31,6 +31,22 @@ std::string Count(int value) {
     return core::NumberToText(value, 12, 0);
 }
 
+// "Page N" ending in the 72nd character, where the table's last column ends.
+std::string PageLine(int page) {
+    const std::string text = "Page " + std::to_string(page);
+    return Blanks(72 - static_cast<int>(text.size())) + text;
+}
+
+// The table's heading: two lines of column names and an empty line.
+void WriteColumnHeading(reports::ReportWriter& out) {
+    out.WriteLine({"               Beginning   Principal       Extra    Interest      Ending"});
+    out.WriteLine({"       Month     Balance     Payment     Payment     Payment     Balance"});
+    out.WriteLine();
+}
+
+// A page's heading stands with at least this many rows under it.
+constexpr int kRowsUnderHeading = 3;
+
 class Rows : public ExtraPaymentSink {
 public:
     void Clear() override { rows.clear(); }
@@ -47,6 +63,14 @@ void WriteExtraPaymentsReport(reports::ReportWriter& out, const core::Loan& loan
     const ExtraPaymentSummary summary = BuildExtraPaymentSummary(loan, plan, globals, list);
 
     const reports::ReportFonts& fonts = reports::AmortizationFonts();
+    // Every page begins with its number, and every page of the table with the column heading
+    // under it as well.
+    out.SetFont(fonts.fixed.font);
+    out.WriteLine({PageLine(1)});
+    out.SetPageHeading([&](reports::ReportWriter& page, int number) {
+        page.SetFont(fonts.fixed.font);
+        page.WriteLine({PageLine(number)});
+    });
     reports::WriteLoanSummary(out, fonts, loan);
     out.SetFont(fonts.fixed.font);
     out.WriteLine();
@@ -84,9 +108,17 @@ void WriteExtraPaymentsReport(reports::ReportWriter& out, const core::Loan& loan
     for (int line = 0; line < 4; ++line) {
         out.WriteLine();
     }
-    out.WriteLine({"               Beginning   Principal       Extra    Interest      Ending"});
-    out.WriteLine({"       Month     Balance     Payment     Payment     Payment     Balance"});
-    out.WriteLine();
+    out.SetPageHeading([&](reports::ReportWriter& page, int number) {
+        page.SetFont(fonts.fixed.font);
+        page.WriteLine({PageLine(number)});
+        WriteColumnHeading(page);
+    });
+    // The heading never ends a page: with the first rows on this page, or at the top of the
+    // next.
+    const int rowsUnder = std::min(kRowsUnderHeading, static_cast<int>(list.rows.size()));
+    if (!out.KeepTogether(3 + rowsUnder)) {
+        WriteColumnHeading(out);
+    }
     // 9 blanks, the month in 3, five figures in 12: 72 characters, the widest that a Letter or
     // A4 page takes in the fixed font.
     for (const ExtraPaymentRow& row : list.rows) {
@@ -94,6 +126,7 @@ void WriteExtraPaymentsReport(reports::ReportWriter& out, const core::Loan& loan
                        Figure(row.PrincipalPaid, 12), Figure(row.Extra, 12),
                        Figure(row.InterestPaid, 12), Figure(row.EndBalance, 12)});
     }
+    out.SetPageHeading(nullptr);
 }
 
 } // namespace schedules

@@ -388,8 +388,8 @@ reports::ReportBody TExtraPayments::Report() {
     };
 }
 
-std::string TExtraPayments::CsvText() const {
-    return ExtraPaymentCsv(rows_);
+std::string TExtraPayments::CsvText(CsvStyle style) const {
+    return ExtraPaymentCsv(rows_, style);
 }
 
 void TExtraPayments::DrawChart(BalanceChart& chart) const {

@@ -67,7 +67,7 @@ public:
     toolkit::TEdit* Edit11;
 
 protected:
-    std::string CsvText() const override;
+    std::string CsvText(CsvStyle style) const override;
     void DrawChart(BalanceChart& chart) const override;
     // Closing keeps the boxes and the schedule; only a new loan clears them.
     void FormClose() override {}

@@ -29,7 +29,7 @@ QString TextOfLines(const QStringList& lines) {
     return lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-// The designer's fixed-pitch system font has no Linux face; a monospace face at a height
+// The design table's fixed-pitch system font has no Linux face; a monospace face at a height
 // whose 47-character line fits the list keeps the columns under their headings.
 QFont ListFont() {
     return DesignFont("Courier New", 13);
@@ -129,20 +129,21 @@ void ScheduleWindow::CopySelection() {
 
 void ScheduleWindow::ExportCsv() {
     toolkit::guarded([this] {
-        const QString path = AskSaveFileName(this, csvName_);
+        CsvStyle style = kCsvPoint;
+        const QString path = AskSaveFileName(this, csvName_, style);
         if (path.isEmpty()) {
             return;
         }
-        const std::string csv = CsvText();
-        if (!toolkit::SaveBytes(path, QByteArray::fromStdString(csv))) {
-            toolkit::MessageDlg(QStringLiteral("Unable to write ") + path, toolkit::mtError,
-                                toolkit::mbOK, 0);
+        const std::string csv = CsvText(style);
+        QString reason;
+        if (!toolkit::SaveBytes(path, QByteArray::fromStdString(csv), &reason)) {
+            ShowUnableToWrite(path, reason);
         }
     });
 }
 
-std::string ScheduleWindow::CsvText() const {
-    return ScheduleCsv(numberHeading_.toStdString(), rows_);
+std::string ScheduleWindow::CsvText(CsvStyle style) const {
+    return ScheduleCsv(numberHeading_.toStdString(), rows_, style);
 }
 
 void ScheduleWindow::DrawChart(BalanceChart& chart) const {

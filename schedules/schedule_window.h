@@ -4,6 +4,7 @@
 #pragma once
 
 #include "reports/report_writer.h"
+#include "schedule_csv.h"
 #include "schedule_row.h"
 #include "schedule_sink.h"
 #include "toolkit/controls.h"
@@ -91,8 +92,8 @@ protected:
 
     // The window's printed report.
     virtual reports::ReportBody Report() = 0;
-    // What Export CSV writes: the rows of the list.
-    virtual std::string CsvText() const;
+    // What Export CSV writes: the rows of the list, in the style of the file type chosen.
+    virtual std::string CsvText(CsvStyle style) const;
     // Gives the chart window the table to draw: the rows of the list.
     virtual void DrawChart(BalanceChart& chart) const;
     // Draws the chart again while it is open.

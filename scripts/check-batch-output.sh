@@ -6,12 +6,14 @@
 # (scripts/batch_cases.py check: typical loans, texts as users type them, rejected figures,
 # faults, the rate search's bound, unreadable records, blank lines, quoted fields), one by one
 # and on every core, against the SHA-256 and exit status of the output of the program as it
-# was then (a Release build of the main branch at b99076d).
+# was then (a Release build of the main branch at b99076d), since given the boxes' named fields
+# beside Edit1..Edit5 and a refusal's "option" (checked line by line against that output: every
+# key and value of it kept, in order, nothing else added).
 #   scripts/check-batch-output.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build-bench}
-expected_sha=481df016d3f28d42e6e5026673452538d19e83abd8dbf4548b5bd6174e2f59a3
+expected_sha=29f8396636f124abfdc1558f97a7bed4bfe3fac3bb11a2fc763862cbf19d7650
 expected_lines=989898
 expected_status=65
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null

@@ -5,10 +5,11 @@
 
 The layers, lowest first, each free to include itself and the layers below it:
 
-    core <- reports <- feature logic <- page device <- toolkit <- windows <- shell
+    core <- reports <- feature logic <- files <- page device <- toolkit <- windows <- shell
 
-quorvel-cli stands beside the windows: it may include the logic and the page device (PDF
-reports over Qt Gui), never the toolkit's widgets nor a window, and nothing includes it.
+The files saved whole stand above the logic, which does no I/O. quorvel-cli stands beside the
+windows: it may include the logic, the saved files and the page device (PDF reports over Qt
+Gui), never the toolkit's widgets nor a window, and nothing includes it.
 Tests, benchmarks, fuzzers and packaging sit above everything and are not checked.
 
 A file's layer is that of the library or program its folder's CMakeLists.txt compiles it
@@ -22,8 +23,8 @@ import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-ORDER = ["core", "reports", "feature logic", "page device", "toolkit", "windows", "shell"]
-CLI_MAY_INCLUDE = ["core", "reports", "feature logic", "page device", "cli"]
+ORDER = ["core", "reports", "feature logic", "files", "page device", "toolkit", "windows", "shell"]
+CLI_MAY_INCLUDE = ["core", "reports", "feature logic", "files", "page device", "cli"]
 UNCHECKED = {"tests", "bench", "fuzz", "packaging", "build", "cmake", "scripts", "docs"}
 
 # The layer of each library and program; a `*_logic` target is feature logic and a
@@ -31,6 +32,7 @@ UNCHECKED = {"tests", "bench", "fuzz", "packaging", "build", "cmake", "scripts",
 TARGET_LAYER = {
     "core": "core",
     "reports": "reports",
+    "files": "files",
     "qt_page_device": "page device",
     "toolkit": "toolkit",
     "shell_windows": "shell",
@@ -38,6 +40,7 @@ TARGET_LAYER = {
     "cli_commands": "cli",
     "quorvel-cli": "cli",
     "quorvel-cli-pdf": "cli",
+    "quorvel-cli-help-files": "cli",
 }
 
 TARGET_RE = re.compile(r"add_(?:library|executable)\(\s*([\w-]+)([^)]*)\)", re.S)

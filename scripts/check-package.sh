@@ -22,7 +22,8 @@ silent() {
 # The package's build makes the metainfo and the manual pages from their templates, with the
 # project's version: the checks read what it made, which is what the package installs.
 ./make.sh package >/dev/null
-made=${QUORVEL_BUILD_DIR:-build}-package/packaging
+build_dir=${QUORVEL_BUILD_DIR:-build}
+made=$(echo "$build_dir"-package/quorvel/obj-*/packaging)
 
 silent desktop-file-validate packaging/*.desktop
 # No network here: the homepage and the screenshots' addresses are not fetched.
@@ -30,4 +31,12 @@ check appstreamcli validate --explain --no-net "$made"/*.metainfo.xml
 silent mandoc -T lint "$made"/*.1
 
 check lintian --fail-on error,warning quorvel_*.deb
-echo "desktop entry, metainfo, manual pages and package: clean"
+
+# Reproducible: a second build, in another folder, gives the same bytes.
+scripts/build-package.sh "$build_dir-package-again" "$build_dir-package-again/out"
+if ! cmp -s quorvel_*.deb "$build_dir-package-again"/out/quorvel_*.deb; then
+    echo "two builds of the same tree gave different packages:" >&2
+    sha256sum quorvel_*.deb "$build_dir-package-again"/out/quorvel_*.deb >&2
+    exit 1
+fi
+echo "desktop entry, metainfo, manual pages and package: clean, and the package reproducible"

@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Quorvel Software
 # SPDX-License-Identifier: MIT
-# Builds the libFuzzer targets with clang and runs each for SECONDS (default 60), starting
+# Builds every target with clang and the fuzzers' instrumentation (quorvel-cli too, so that
+# such a build stays whole) and runs each libFuzzer target for SECONDS (default 60), starting
 # from the seed corpus in fuzz/corpus. New inputs go to a scratch corpus, not the repo.
-#   scripts/fuzz.sh [SECONDS]
+#   scripts/fuzz.sh [SECONDS [TARGET...]]      QUORVEL_JOBS: build jobs (default: every CPU)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+shift $(($# > 0 ? 1 : 0))
 dir=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DQUORVEL_FUZZ=ON -DQUORVEL_GUI=OFF \
-    -DQUORVEL_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-targets=$(sed -n 's/^quorvel_fuzzer(\(fuzz_[a-z_]*\).*/\1/p' fuzz/CMakeLists.txt)
-# shellcheck disable=SC2086
-cmake --build "$dir" -j "$(nproc)" --target $targets
+    -DQUORVEL_BENCH=OFF -DQUORVEL_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+targets=${*:-$(sed -n 's/^quorvel_fuzzer(\(fuzz_[a-z_]*\).*/\1/p' fuzz/CMakeLists.txt)}
+cmake --build "$dir" -j "${QUORVEL_JOBS:-$(nproc)}"
 for target in $targets; do
     seeds=fuzz/corpus/${target#fuzz_}
     mkdir -p "$dir/corpus/${target#fuzz_}"

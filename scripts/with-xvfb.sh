@@ -8,9 +8,11 @@
 #
 #   --wm      a window manager (openbox) manages the windows; without it nothing decorates,
 #             places or focuses them but the application itself
-#   --atspi   a private D-Bus session with the accessibility bus switched on, as a screen reader
-#             would leave it; DBUS_SESSION_BUS_ADDRESS points the command at it
+#   --atspi   the accessibility bus switched on, as a screen reader would leave it
 #   --size    the screen's size (default 1280x1024, 24 bits)
+#
+# Every run gets a private D-Bus session of its own; DBUS_SESSION_BUS_ADDRESS points the
+# command at it.
 #
 # The server picks a free display number itself (-displayfd), so any number of runs can share
 # the machine. The command gets DISPLAY, XAUTHORITY, QT_QPA_PLATFORM=xcb and QUORVEL_WM
@@ -93,13 +95,13 @@ xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie" 2>/dev/null || fail "xauth 
 export XDG_RUNTIME_DIR="$run_dir/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 
-if ((atspi)); then
-    command -v dbus-daemon >/dev/null || fail "dbus-daemon is not installed"
-    [[ -x /usr/libexec/at-spi-bus-launcher ]] || fail "at-spi2-core is not installed"
-    # A session bus that starts no service on demand: only what is started here runs, and is
-    # ended here. (With the desktop's own services, a call made before the launcher below owns
-    # its name would start a second launcher, accessibility off, outside this script's reach.)
-    cat >"$run_dir/session.conf" <<CONF
+# A private D-Bus session for every run, so that nothing reaches the machine's own session bus
+# or depends on one being there (without any, libdbus would try to start one through X11).
+# It starts no service on demand: only what is started here runs, and is ended here. (With the
+# desktop's own services, a call made before the accessibility launcher below owns its name
+# would start a second launcher, accessibility off, outside this script's reach.)
+command -v dbus-daemon >/dev/null || fail "dbus-daemon is not installed"
+cat >"$run_dir/session.conf" <<CONF
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
@@ -113,12 +115,15 @@ if ((atspi)); then
   </policy>
 </busconfig>
 CONF
-    mkfifo "$run_dir/bus"
-    dbus-daemon --config-file="$run_dir/session.conf" --nofork --nopidfile --print-address=3 \
-        3>"$run_dir/bus" >"$run_dir/dbus.log" 2>&1 &
-    pids+=($!)
-    read -r -t 30 DBUS_SESSION_BUS_ADDRESS <"$run_dir/bus" || fail "no D-Bus session"
-    export DBUS_SESSION_BUS_ADDRESS
+mkfifo "$run_dir/bus"
+dbus-daemon --config-file="$run_dir/session.conf" --nofork --nopidfile --print-address=3 \
+    3>"$run_dir/bus" >"$run_dir/dbus.log" 2>&1 &
+pids+=($!)
+read -r -t 30 DBUS_SESSION_BUS_ADDRESS <"$run_dir/bus" || fail "no D-Bus session"
+export DBUS_SESSION_BUS_ADDRESS
+
+if ((atspi)); then
+    [[ -x /usr/libexec/at-spi-bus-launcher ]] || fail "at-spi2-core is not installed"
     # The accessibility bus, switched on as when a screen reader runs; it starts its own bus
     # daemon and the registry, and ends them when it ends.
     /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 \
@@ -142,9 +147,6 @@ CONF
         /org/a11y/atspi/accessible/root org.freedesktop.DBus.Properties.Get \
         string:org.a11y.atspi.Accessible string:ChildCount >/dev/null 2>&1 ||
         fail "the accessibility registry did not start"
-else
-    # The command must not reach the machine's own session bus.
-    unset DBUS_SESSION_BUS_ADDRESS
 fi
 
 export QUORVEL_WM=none

@@ -103,7 +103,7 @@ class TLabel : public QLabel {
     Q_OBJECT
 public:
     TLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& caption);
-    // A label sized to its caption, as the designer's auto-size labels are.
+    // A label sized to its caption, as the design table's auto-size labels are.
     TLabel(QWidget* parent, const char* name, int left, int top, const QString& caption);
 
     // Text in `color`, or in a lighter or darker shade of it where the desktop's window colour

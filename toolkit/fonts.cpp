@@ -11,7 +11,7 @@ namespace toolkit {
 
 namespace {
 
-// The face to ask for: the designer's family where it is installed, else its substitute. A
+// The face to ask for: the design table's family where it is installed, else its substitute. A
 // family that is not installed would send the first paint of each such font through the
 // whole fallback list of the system's font configuration before the substitute is tried.
 QString InstalledFamily(const QString& family) {

@@ -11,13 +11,13 @@
 
 namespace toolkit {
 
-// A font as the window designer gives it: a family ("Times New Roman", "Courier New",
+// A font as the window's design table gives it: a family ("Times New Roman", "Courier New",
 // "MS Sans Serif", "System") and a character height in pixels.
 QFont DesignFont(const QString& family, int pixelHeight, bool bold = false, bool italic = false);
 // The same for a font of a report's font table.
 QFont DesignFont(const reports::FontDescription& font);
 
-// Maps the designer's families to the metric-compatible faces Debian installs
+// Maps the design tables' families to the metric-compatible faces Debian installs
 // (fonts-liberation2) so that texts keep the widths the layouts were drawn for.
 void InstallFontSubstitutions();
 

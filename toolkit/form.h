@@ -21,7 +21,7 @@ public:
 
     explicit TForm(const char* name, QWidget* parent = nullptr);
 
-    // The designer's settings: caption, client size, border, where the form first appears.
+    // The design table's settings: caption, client size, border, where the form first appears.
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
     void SetClientSize(int width, int height) { setFixedSize(width, height); }
     void SetBorder(Border border, bool minimizeBox = true, bool maximizeBox = false);

@@ -17,4 +17,12 @@ bool PrintReport(QWidget* parent, TPrintDialog& dialog, Printer& printer,
     return true;
 }
 
+bool PrintPage(QWidget* parent, TPrintDialog& dialog, Printer& printer, const PagePainter& paint) {
+    if (!dialog.Execute(parent, printer)) {
+        return false;
+    }
+    printer.PrintPage(paint);
+    return true;
+}
+
 } // namespace toolkit

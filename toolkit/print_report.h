@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "page_job.h"
 #include "reports/report_writer.h"
 
 class QWidget;
@@ -28,5 +29,9 @@ class TPrintDialog;
 //     });
 bool PrintReport(QWidget* parent, TPrintDialog& dialog, Printer& printer,
                  const reports::ReportBody& body);
+
+// The same for a window that prints one page (a chart): the print dialog, then the page
+// `paint` paints, as one job of the printer.
+bool PrintPage(QWidget* parent, TPrintDialog& dialog, Printer& printer, const PagePainter& paint);
 
 } // namespace toolkit

@@ -3,7 +3,6 @@
 
 #include "printer.h"
 
-#include "reports/text_device.h"
 #include "toolkit/platform_error.h"
 #include "toolkit/print_queue.h"
 #include "toolkit/qt_page_device.h"
@@ -65,7 +64,7 @@ bool Printer::Valid() const {
            QueueTakesJobs(queue_);
 }
 
-void Printer::Print(const reports::ReportBody& body) {
+void Printer::Print(const PageJob& job) {
     if (printing_) {
         throw PlatformError("Printing in progress");
     }
@@ -79,14 +78,22 @@ void Printer::Print(const reports::ReportBody& body) {
     } open(printing_);
     if (!pdfFile_.isEmpty()) {
         // A PDF file is written whole or not at all, as a saved report is.
-        if (!SaveReportPdf(pdfFile_, font_, body)) {
+        if (!SavePdf(pdfFile_, QString(), job)) {
             throw PlatformError("Unable to write " + pdfFile_.toStdString());
         }
         return;
     }
     UseOwnBorderOnly();
-    QtPageDevice page(*device_, [this](const QString& name) { device_->setDocName(name); });
-    reports::RunJob(page, font_, body);
+    job(PageTarget{*device_, [this](const QString& name) { device_->setDocName(name); },
+                   [this] { device_->abort(); }});
+}
+
+void Printer::Print(const reports::ReportBody& body) {
+    Print(ReportJob(font_, body));
+}
+
+void Printer::PrintPage(const PagePainter& paint) {
+    Print(OnePageJob(paint));
 }
 
 } // namespace toolkit

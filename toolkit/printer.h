@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "page_job.h"
 #include "reports/font_description.h"
 #include "reports/report_writer.h"
 
@@ -37,15 +38,20 @@ public:
     reports::FontDescription& Font() { return font_; }
     bool Printing() const { return printing_; }
 
-    // One print job: an empty document name, the report written by `body`, then the document
+    // One print job, the one path of everything the application prints: the pages of `job`
     // to the printer, on the whole page but the printer's own unprintable border. Raises the
     // platform error "Printing in progress" while another job is open and "Printer selected
     // is not valid" when the chosen printer cannot take the job (a queue that is gone,
     // stopped or rejecting jobs, a PDF file that cannot be written), printing nothing; when
-    // `body` throws, the job is discarded and the exception goes on, and the printer is ready
-    // for the next job. A PDF file is written whole or not at all, as SaveReportPdf writes it;
-    // one that cannot be written raises "Unable to write PATH" and keeps what it had.
+    // `job` throws, its pages are discarded and the exception goes on, and the printer is
+    // ready for the next job. A PDF file is written whole or not at all; one that cannot be
+    // written raises "Unable to write PATH" and keeps what it had.
+    void Print(const PageJob& job);
+    // A report as one job: an empty document name, the report written by `body` in the
+    // printer's current font, which it leaves for the next job.
     void Print(const reports::ReportBody& body);
+    // One page painted by `paint` (a chart) as one job.
+    void PrintPage(const PagePainter& paint);
 
     // The Qt printer behind the choice, for the print dialog.
     QPrinter& Device() { return *device_; }

@@ -20,7 +20,7 @@ class QPagedPaintDevice;
 
 namespace toolkit {
 
-// A report font at its point size under the designer's family name; fontconfig and the
+// A report font at its point size under the font table's family name; fontconfig and the
 // font substitutions give the metric-compatible Liberation face for Times New Roman and
 // Courier New.
 QFont PrinterFont(const reports::FontDescription& description);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "page_job.h"
 #include "reports/font_description.h"
 #include "reports/report_writer.h"
 
@@ -26,6 +27,14 @@ void WriteReportPdf(const QString& path, reports::FontDescription& printerFont,
 // it was, when the file cannot be written.
 bool SaveReportPdf(const QString& path, reports::FontDescription& printerFont,
                    const reports::ReportBody& body);
+
+// Writes the pages of `job` to a PDF file through a SaveFile, titled `title` where the job
+// names its document nothing: the file at `path` is replaced only when the whole job is
+// written, and a job that throws (the exception goes on) leaves it as it was. Returns false,
+// leaving the file as it was and the reason in `error` when given, when the file cannot be
+// written.
+bool SavePdf(const QString& path, const QString& title, const PageJob& job,
+             QString* error = nullptr);
 
 // The same report as a PDF written to an open device (the command line's output, which it
 // checks and puts into place itself).

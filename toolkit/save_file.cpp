@@ -3,75 +3,52 @@
 
 #include "save_file.h"
 
+#include "files/save_file.h"
+
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <cstring>
 
 namespace toolkit {
 
 namespace {
 
-// A file written in place, unbuffered, that remembers a failed or short write: a later write
-// that succeeds does not hide it.
-class DirectFile : public QFile {
-public:
-    using QFile::QFile;
-    bool Failed() const { return failed_; }
-
-protected:
-    qint64 writeData(const char* data, qint64 length) override {
-        const qint64 written = QFile::writeData(data, length);
-        if (written != length) {
-            failed_ = true;
-        }
-        return written;
-    }
-
-private:
-    bool failed_ = false;
-};
+std::string FileName(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
 
 } // namespace
 
-SaveFile::SaveFile(const QString& path) : path_(path) {
-    const QFileInfo target(path);
-    direct_ = target.exists() && !target.isFile();
-    if (direct_) {
-        file_ = std::make_unique<DirectFile>(path);
-    } else {
-        file_ = std::make_unique<QSaveFile>(path);
-    }
-}
-
-// An uncommitted QSaveFile removes its temporary file as it is destroyed.
-SaveFile::~SaveFile() = default;
+SaveFile::SaveFile(const QString& path) : path_(path) {}
 
 bool SaveFile::Open() {
-    if (direct_) {
-        return file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (const int error = files::CheckSavable(FileName(path_)); error != 0) {
+        return Failed(error);
     }
-    return file_->open(QIODevice::WriteOnly);
+    return bytes_.open(QIODevice::WriteOnly);
 }
 
 QIODevice& SaveFile::Device() {
-    return *file_;
+    return bytes_;
 }
 
 bool SaveFile::Commit() {
-    if (!file_->isOpen()) {
+    if (!bytes_.isOpen()) {
         return false;
     }
-    if (direct_) {
-        auto& file = static_cast<DirectFile&>(*file_);
-        const bool ok = !file.Failed() && file.error() == QFileDevice::NoError;
-        file.close();
-        return ok && file.error() == QFileDevice::NoError;
-    }
-    return static_cast<QSaveFile&>(*file_).commit();
+    bytes_.close();
+    const QByteArray& data = bytes_.data();
+    const int error = files::SaveBytes(
+        FileName(path_), std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
+    return error == 0 || Failed(error);
 }
 
 QString SaveFile::ErrorString() const {
-    return file_->errorString();
+    return error_;
+}
+
+bool SaveFile::Failed(int error) {
+    error_ = QString::fromLocal8Bit(std::strerror(error));
+    return false;
 }
 
 bool SaveBytes(const QString& path, const QByteArray& bytes, QString* error) {

@@ -3,43 +3,37 @@
 
 #pragma once
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QString>
-#include <memory>
-
-class QFileDevice;
-class QIODevice;
 
 namespace toolkit {
 
-// A file the user saves, written whole or not at all. The bytes go to a temporary file beside
-// the target, which takes the target's place on Commit only when every write succeeded; until
-// then, and whenever anything fails, a file already at the target keeps what it had and no
-// partial file is left behind (the temporary file goes when this is destroyed uncommitted).
-//
-// A target that exists and is not a regular file (a device such as /dev/full, a named pipe)
-// cannot be replaced that way, and must not be: it is written directly, and a failed write
-// fails Commit all the same.
+// A file the user saves, by the rule of files::SaveBytes: written whole or not at all, links
+// followed, owner and mode kept, a device written in place. The bytes collect in memory and go
+// to the disk on Commit, so a save abandoned (not committed) never touches the file system.
 class SaveFile {
 public:
     explicit SaveFile(const QString& path);
-    ~SaveFile();
     SaveFile(const SaveFile&) = delete;
     SaveFile& operator=(const SaveFile&) = delete;
 
-    // Opens for writing; false when the file cannot be created.
+    // Opens for writing; false when the file cannot be saved there (no such folder, none that
+    // may be written, a folder in the file's place).
     bool Open();
     // Where the bytes go, once Open succeeded.
     QIODevice& Device();
-    // Ends the writing: true when every write, the last flush and the replacement succeeded.
+    // Ends the writing: true when the file now holds every byte written.
     bool Commit();
     // Why Open or Commit failed.
     QString ErrorString() const;
 
 private:
+    bool Failed(int error);
+
     QString path_;
-    std::unique_ptr<QFileDevice> file_;
-    bool direct_ = false;
+    QBuffer bytes_;
+    QString error_;
 };
 
 // Writes `bytes` to `path` as SaveFile does; false when the file could not be written whole,

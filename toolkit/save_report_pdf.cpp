@@ -3,14 +3,17 @@
 
 #include "save_report_pdf.h"
 
-#include "message_dlg.h"
+#include "guarded.h"
 #include "printer.h"
 #include "qt_page_pdf.h"
 #include "save_file_dialog.h"
 
 #include <QAction>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <memory>
 
 namespace toolkit {
 
@@ -36,22 +39,81 @@ private:
     QAction* action_;
 };
 
-} // namespace
+// Runs `write` once `window` has painted itself again where a dialog over it was: after its
+// next expose, or after a frame where none comes (nothing of it was covered, or a compositor
+// keeps its picture). A window that is not on the screen has nothing to paint: `write` runs
+// at once.
+class AfterRepaint : public QObject {
+public:
+    static void Run(QWidget* window, std::function<void()> write) {
+        QWindow* handle = window ? window->window()->windowHandle() : nullptr;
+        if (!handle || !handle->isExposed()) {
+            write();
+            return;
+        }
+        new AfterRepaint(window->window(), handle, std::move(write));
+    }
 
-bool SaveReportAsPdf(QWidget* parent, const QString& suggestedName, Printer& printer,
-                     const reports::ReportBody& body) {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest) {
+            // The expose puts the window's picture back as it is handled; write after it.
+            QTimer::singleShot(0, this, [this] { Write(); });
+        }
+        return false;
+    }
+
+private:
+    AfterRepaint(QWidget* owner, QWindow* handle, std::function<void()> write)
+        : QObject(owner), write_(std::move(write)) {
+        handle->installEventFilter(this);
+        QTimer::singleShot(kFrameMilliseconds, this, [this] { Write(); });
+    }
+    void Write() {
+        if (!write_) {
+            return;
+        }
+        const std::function<void()> write = std::move(write_);
+        write_ = nullptr;
+        deleteLater();
+        write();
+    }
+
+    static constexpr int kFrameMilliseconds = 16;
+    std::function<void()> write_;
+};
+
+bool SaveJobAsPdf(QWidget* parent, const QString& suggestedName, const PageJob& job) {
     const QString path =
         AskSaveFileName(parent, QStringLiteral("Save Report as PDF"), suggestedName,
                         QStringLiteral("PDF files (*.pdf);;All files (*)"));
     if (path.isEmpty()) {
         return false;
     }
-    // A file is not a print job: the printer's font is where the report begins, and stays.
-    reports::FontDescription font = printer.Font();
-    if (!SaveReportPdf(path, font, body)) {
-        MessageDlg(QStringLiteral("Unable to write ") + path, mtError, mbOK, 0);
-    }
+    const QString title = parent ? parent->window()->windowTitle() : QString();
+    AfterRepaint::Run(parent, [path, title, job] {
+        guarded([&] {
+            QString reason;
+            if (!SavePdf(path, title, job, &reason)) {
+                ShowUnableToWrite(path, reason);
+            }
+        });
+    });
     return true;
+}
+
+} // namespace
+
+bool SaveReportAsPdf(QWidget* parent, const QString& suggestedName, Printer& printer,
+                     const reports::ReportBody& body) {
+    // A file is not a print job: the printer's font is where the report begins, and stays.
+    auto font = std::make_shared<reports::FontDescription>(printer.Font());
+    return SaveJobAsPdf(parent, suggestedName,
+                        [font, body](const PageTarget& target) { ReportJob(*font, body)(target); });
+}
+
+bool SavePageAsPdf(QWidget* parent, const QString& suggestedName, const PagePainter& paint) {
+    return SaveJobAsPdf(parent, suggestedName, OnePageJob(paint));
 }
 
 QAction* AddSaveReportAction(QWidget* window, QWidget* print, const std::function<void()>& save) {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -20,6 +22,7 @@ namespace cli_test {
 
 struct CliRun {
     int status = -1; // the exit status, or -1 when the program did not exit normally
+    int signal = 0;  // the signal that ended it, when one did
     std::string out;
     std::string err;
 };
@@ -38,10 +41,16 @@ struct CliStreams {
     bool outToClosedPipe = false; // a pipe whose reader has gone, SIGPIPE ignored
 };
 
+// A signal sent to the program once it has run for a while, as a user's Ctrl+C.
+struct CliStop {
+    int signal = 0; // none
+    std::chrono::microseconds after{0};
+};
+
 // Runs the built quorvel-cli with `args`, each passed as one argument (box texts keep their
 // blanks), and collects its exit status, standard output and standard error.
 inline CliRun RunCli(const std::vector<std::string>& args, const std::string& scratchDir,
-                     const CliStreams& streams = {}) {
+                     const CliStreams& streams = {}, const CliStop& stop = {}) {
     // Named after this process, since CTest runs the cases of one file side by side.
     const std::string stem = scratchDir + "/quorvel-cli." + std::to_string(getpid());
     const std::string outPath = streams.out.empty() ? stem + ".out" : streams.out;
@@ -75,9 +84,15 @@ inline CliRun RunCli(const std::vector<std::string>& args, const std::string& sc
     CliRun run;
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        if (stop.signal != 0) {
+            std::this_thread::sleep_for(stop.after);
+            kill(pid, stop.signal);
+        }
         int wstatus = 0;
         if (waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) {
             run.status = WEXITSTATUS(wstatus);
+        } else if (WIFSIGNALED(wstatus)) {
+            run.signal = WTERMSIG(wstatus);
         }
     }
     if (streams.outToClosedPipe) {

@@ -41,10 +41,10 @@ CliRun Run(Command command, const std::vector<std::string>& args) {
 }
 
 CliRun Refinance(const std::vector<std::string>& args) {
-    return Run(cli::RunRefinance, args);
+    return Run(cli::RefinanceCommand().run, args);
 }
 CliRun Payoff(const std::vector<std::string>& args) {
-    return Run(cli::RunPayoff, args);
+    return Run(cli::PayoffCommand().run, args);
 }
 
 // "9 % into 7 %, 30 years" as options, Edit1 to Edit7; the discount rate is left to the copy.
@@ -93,7 +93,13 @@ TEST(RefinanceCli, Outcomes) {
               R"(","Edit9":")" + sample_loans::kNineIntoSeven.monthlySavings + R"(","Edit10":")" +
               sample_loans::kNineIntoSeven.totalSavings + R"(","Edit11":")" +
               sample_loans::kNineIntoSeven.remainingLife + R"(","Edit12":")" +
-              sample_loans::kNineIntoSeven.proposedPayment + R"(","Edit13":"      7.00"})",
+              sample_loans::kNineIntoSeven.proposedPayment + R"(","Edit13":"      7.00",)",
+          std::string(R"("netPresentValue":")") + sample_loans::kNineIntoSeven.netPresentValue +
+              R"(","monthlySavings":")" + sample_loans::kNineIntoSeven.monthlySavings +
+              R"(","totalSavings":")" + sample_loans::kNineIntoSeven.totalSavings +
+              R"(","remainingLife":")" + sample_loans::kNineIntoSeven.remainingLife +
+              R"(","proposedPayment":")" + sample_loans::kNineIntoSeven.proposedPayment +
+              R"(","discountRate":"      7.00"})",
           R"("values":{"Rate":"9","Amount":"80000","Payment":"804.62000000011176",)"
           R"("Life":"15.270000000004075","SumOfPayments":"147438.56879997253",)",
           R"("DiscountRate":"7","ProposedPayment":"532.24000000022352",)"
@@ -149,7 +155,23 @@ TEST(RefinanceCli, Outcomes) {
          {R"({"message":"Current Interest cannot be greater than 100%","code":2,)",
           R"("Edit1":"150")", R"("Rate":"0")"},
          ""},
-        {"rejected", {"--proposed-rate", "7"}, 1, {}, "All active boxes must have entries\n"},
+        // The first box read that is not a number is the one refused.
+        {"rejected",
+         {"--proposed-rate", "7"},
+         1,
+         {},
+         "--current-rate: All active boxes must have entries\n"},
+        {"a check refused names its option",
+         With(Changed(kFirstExample, "--cash-outlay", "80000.01"), {}),
+         1,
+         {},
+         "--cash-outlay: Cash Outlay cannot be greater than Current Balance\n"},
+        {"the option refused in the JSON",
+         With(Changed(kFirstExample, "--balance", "x"), {"--json"}),
+         1,
+         {R"({"message":"All active boxes must have entries","code":1,"option":"balance",)",
+          R"("Edit3":"x")", R"("balance":"x")"},
+         ""},
         {"fault as JSON",
          With(Changed(kFirstExample, "--proposed-rate", "0"), {"--json"}),
          2,
@@ -190,7 +212,9 @@ TEST(PayoffCli, Outcomes) {
          {"--rate", "8", "--marginal-tax", "28", "--capital-gains-tax", "20", "--json"},
          0,
          R"({"boxes":{"Edit3":"      8.00","Edit5":"     28.00","Edit6":"     20.00",)"
-         R"("Edit7":"      7.20"},"values":{"Rate":"8","MarginalTaxRate":"28",)"
+         R"("Edit7":"      7.20","rate":"      8.00","marginalTaxRate":"     28.00",)"
+         R"("capitalGainsTaxRate":"     20.00","breakevenRate":"      7.20"},)"
+         R"("values":{"Rate":"8","MarginalTaxRate":"28",)"
          R"("CapitalGainsTaxRate":"20","BreakevenRate":"7.1999999999970896"}})"
          "\n",
          ""},
@@ -206,11 +230,18 @@ TEST(PayoffCli, Outcomes) {
          {"--rate", "8", "--marginal-tax", "28", "--capital-gains-tax", "99.91", "--json"},
          1,
          R"({"message":"Capital Gains Tax Rate cannot be greater than 99.9%","code":4,)"
-         R"("boxes":{"Edit3":"8","Edit5":"28","Edit6":"99.91","Edit7":""},"values":{"Rate":"0",)"
+         R"("option":"capital-gains-tax","boxes":{"Edit3":"8","Edit5":"28","Edit6":"99.91",)"
+         R"("Edit7":"","rate":"8","marginalTaxRate":"28","capitalGainsTaxRate":"99.91",)"
+         R"("breakevenRate":""},"values":{"Rate":"0",)"
          R"("MarginalTaxRate":"0","CapitalGainsTaxRate":"0","BreakevenRate":"0"}})"
          "\n",
          ""},
-        {"rejected", {}, 1, "", "All active boxes must have values\n"},
+        {"rejected", {}, 1, "", "--rate: All active boxes must have values\n"},
+        {"a later box refused",
+         {"--rate", "8", "--marginal-tax", "101"},
+         1,
+         "",
+         "--marginal-tax: Tax rate cannot be greater than 100%\n"},
         {"fault", {"--rate", "1e39"}, 2, "", "Floating point overflow.\n"},
     };
     for (const Case& c : cases) {

@@ -79,28 +79,35 @@ TEST(ExtraPaymentCommand, EveryKindOfExtraAndTheCsv) {
 TEST(ExtraPaymentCommand, RefusedExtrasExitOneWithTheWindowsMessage) {
     const struct {
         Args extras;
+        const char* option;
         const char* message;
     } cases[] = {
-        {{"--extra-monthly", "-5"}, "Monthly Extra cannot be negative"},
-        {{"--extra-monthly", "1,000"}, "Monthly Extra must be a number"},
-        {{"--extra-yearly", "100"}, "Month of Loan Year must be a whole number from 1 to 12"},
-        {{"--extra-yearly", "100", "--extra-month", "13"},
+        {{"--extra-monthly", "-5"}, "extra-monthly", "Monthly Extra cannot be negative"},
+        {{"--extra-monthly", "1,000"}, "extra-monthly", "Monthly Extra must be a number"},
+        {{"--extra-yearly", "100"},
+         "extra-month",
          "Month of Loan Year must be a whole number from 1 to 12"},
+        {{"--extra-yearly", "100", "--extra-month", "13"},
+         "extra-month",
+         "Month of Loan Year must be a whole number from 1 to 12"},
+        {{"--extra-yearly", "-1"}, "extra-yearly", "Yearly Extra cannot be negative"},
         {{"--extra-once", "1:5", "--extra-once", "13:5"},
+         "extra-once",
          "One-Time Payment 2 Month must be a whole number from 1 to 12"},
-        {{"--extra-once", "3:x"}, "One-Time Payment 1 Amount must be a number"},
+        {{"--extra-once", "3:x"}, "extra-once", "One-Time Payment 1 Amount must be a number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         const cli_test::CliRun run = Cli(Amortize(c.extras));
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, std::string("quorvel-cli: ") + c.message + "\n");
+        EXPECT_EQ(run.err, std::string("quorvel-cli: --") + c.option + ": " + c.message + "\n");
         Args json = c.extras;
         json.push_back("--json");
         const cli_test::CliRun asJson = Cli(Amortize(json));
         EXPECT_EQ(asJson.status, 1);
-        EXPECT_EQ(asJson.out, std::string(R"({"message":")") + c.message + "\"}\n");
+        EXPECT_EQ(asJson.out, std::string(R"({"message":")") + c.message + R"(","option":")" +
+                                  c.option + "\"}\n");
     }
 }
 

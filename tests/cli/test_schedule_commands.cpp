@@ -67,7 +67,9 @@ TEST(ScheduleCommands, ExitStatusAndOutput) {
          ForAYear("biweekly", {"--json"}),
          0,
          {std::string(R"({"boxes":{"Edit1":")") + kForAYear.biWeeklyPayment + R"(","Edit2":")" +
-              kForAYear.biWeeklyLife + R"(","Edit3":")" + kForAYear.biWeeklySum + R"("},)",
+              kForAYear.biWeeklyLife + R"(","Edit3":")" + kForAYear.biWeeklySum +
+              R"(","biWeeklyPayment":")" + kForAYear.biWeeklyPayment + R"(","life":")" +
+              kForAYear.biWeeklyLife + R"(","sumOfPayments":")" + kForAYear.biWeeklySum + R"("},)",
           R"("PeriodCount":"22","PeriodsPerYear":"26","BiWeeklyPayment":"50",)"},
          {}},
         {"the printed amortization report as text: the sum of payments beside the loan, rows "
@@ -99,7 +101,7 @@ TEST(ScheduleCommands, ExitStatusAndOutput) {
         {"the refusal as JSON",
          Loan("biweekly", "1000", "13", "1,000", "1", {"--json"}),
          1,
-         {R"j({"message":"--payment: \"1,000\" is not a number (position 2)"})j"},
+         {R"j({"message":"--payment: \"1,000\" is not a number (position 2)","option":"payment"})j"},
          {}},
         {"a number too large to store",
          Loan("amortize", "1e39", "12", "100", "1", {"--json"}),
@@ -122,6 +124,13 @@ TEST(ScheduleCommands, ExitStatusAndOutput) {
          {"Month,Beginning Balance,Principal,Interest,Ending Balance\n"
           "1,1000.00,90.00,10.00,910.00\n",
           "\n12,0.00,0.00,0.00,0.00\n"},
+         {}},
+        {"--csv --csv-decimal-comma: semicolons and decimal commas",
+         Loan("amortize", "1000", "12", "100", "1", {"--csv", "--csv-decimal-comma"}),
+         0,
+         {"Month;Beginning Balance;Principal;Interest;Ending Balance\n"
+          "1;1000,00;90,00;10,00;910,00\n",
+          "\n12;0,00;0,00;0,00;0,00\n"},
          {}},
         {"--csv of the bi-weekly table has no boxes",
          ForAYear("biweekly", {"--csv"}),

@@ -252,4 +252,38 @@ TEST(SolveBatch, RunsOnTheThreadsThatCanStart) {
     std::filesystem::remove(path);
 }
 
+// --csv: a header, then one row a record, whatever kind of record it is and however many
+// threads; the stored values as the JSON gives them.
+TEST(SolveBatch, CsvHasAHeaderAndOneRowARecord) {
+    const std::string input = "find,payment,amount,rate,life\n"
+                              "payment,,100000,8.5,30\n"
+                              "amount,\"1,000\",,8.5,30\n"
+                              "payment,,100,0,30\n"
+                              "\"x\n"
+                              "rate,40000000,1,,0.005\n";
+    const std::string header = "line,find,result,message,payment,amount,rate,life,sumOfPayments,"
+                               "Payment,Amount,Rate,Life,SumOfPayments,iterations";
+    const Batch csv = RunBatch(input, {"--csv"});
+    EXPECT_EQ(csv.status, 65);
+    EXPECT_THAT(csv.lines,
+                ::testing::ElementsAre(
+                    header,
+                    "2,payment,solved,,768.91,100000.00,8.50,30.00,276808.85,768.91348357219249,"
+                    "100000,8.5,30,276808.85408592224,",
+                    "3,amount,rejected,--payment: All three missing values must have entries,"
+                    "\"1,000\",,8.5,30,,0,0,0,0,0,",
+                    "4,payment,fault,Invalid floating point operation.,,100,0,30,,0,0,0,0,0,",
+                    "5,,unreadable,unclosed quote,,,,,,,,,,,",
+                    "6,rate,rate not found,The interest rate could not be found for these "
+                    "figures.,40000000,1,,0.005,,0,0,0,0,0,1000"));
+    const Batch comma = RunBatch(input, {"--csv", "--csv-decimal-comma", "--jobs", "3"});
+    EXPECT_EQ(comma.status, 65);
+    ASSERT_EQ(comma.lines.size(), 6u);
+    EXPECT_EQ(comma.lines[1], "2;payment;solved;;768,91;100000,00;8,50;30,00;276808,85;"
+                              "768,91348357219249;100000;8,5;30;276808,85408592224;");
+    // A typed text that is not a number stays as typed, unquoted without a semicolon in it.
+    EXPECT_THAT(comma.lines[2], StartsWith("3;amount;rejected;--payment: All three missing "
+                                           "values must have entries;1,000;;8,5;30;"));
+}
+
 } // namespace

@@ -16,17 +16,16 @@
 #include <QtTest>
 #include <algorithm>
 
-// The tests' private CUPS daemon (scripts/with-test-services.sh): its cups-pdf queues, what
-// they write, and its commands.
+// The tests' private CUPS daemon (scripts/with-test-services.sh): its PDF queues (cups-pdf's
+// printer description, the daemon's own backend), what they write, and its commands.
 namespace printing_test {
 
 // The queue the daemon starts with.
 inline const QString kQueue = "PDF";
 
-// cups-pdf writes to the job owner's ~/PDF.
+// Where the daemon's queues write their PDFs.
 inline QDir OutputFolder() {
-    const QString named = qEnvironmentVariable("QUORVEL_CUPS_PDF_DIR");
-    return QDir(named.isEmpty() ? QDir::home().filePath("PDF") : named);
+    return QDir(qEnvironmentVariable("QUORVEL_CUPS_PDF_DIR"));
 }
 
 // The number of the newest job the queue `queue` had, 0 for none.
@@ -45,7 +44,7 @@ inline int LastJobOf(const QString& queue) {
     return last;
 }
 
-// The PDF that cups-pdf wrote for the newest job of `queue` (its name ends in "job_N.pdf"),
+// The PDF that the queue wrote for the newest job of `queue` (its name ends in "job_N.pdf"),
 // written since `since`, once its size has stopped growing. Other tests print at the same time,
 // so the newest file of the folder need not be this job's.
 inline QString WaitForOutput(const QString& queue, const QDateTime& since) {
@@ -77,15 +76,15 @@ inline bool Cups(const QString& program, const QStringList& arguments) {
            process.exitCode() == 0;
 }
 
-// A second queue on cups-pdf, made for one test and removed after it. Its name carries the
+// A second PDF queue, made for one test and removed after it. Its name carries the
 // test process's id, since the same test may run twice at once (offscreen and on X).
 struct ExtraQueue {
     explicit ExtraQueue(const QString& queue)
         : name(QString("%1-%2").arg(queue).arg(QCoreApplication::applicationPid())) {
         // pdftocairo keeps the text of the PDFs extractable, as on the daemon's own queue.
-        ok = Cups("lpadmin",
-                  {"-p", name, "-v", "cups-pdf:/", "-E", "-m", "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd",
-                   "-o", "pdftops-renderer-default=pdftocairo"});
+        ok = Cups("lpadmin", {"-p", name, "-v", qEnvironmentVariable("QUORVEL_CUPS_PDF_URI"), "-E",
+                              "-P", qEnvironmentVariable("QUORVEL_CUPS_PDF_PPD"), "-o",
+                              "pdftops-renderer-default=pdftocairo"});
     }
     ~ExtraQueue() { Cups("lpadmin", {"-x", name}); }
     ExtraQueue(const ExtraQueue&) = delete;

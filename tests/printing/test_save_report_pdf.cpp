@@ -20,16 +20,23 @@
 #include "toolkit/save_report_pdf.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <clocale>
+#include <unistd.h>
 
 class SaveReportPdf : public QObject {
     Q_OBJECT
 private slots:
+    // The first dialog of the run opens in the home folder.
+    void initTestCase() { QCOMPARE(toolkit::SaveFolder(), QDir::homePath()); }
     void init() {
         printer = std::make_unique<toolkit::Printer>();
         boxes = std::make_unique<test_support::DialogScript>();
@@ -61,6 +68,8 @@ private slots:
     void cancelWritesNothing();
     void aFaultKeepsTheFileAsItWas();
     void aFileThatCannotBeWritten();
+    void theDialogOpensWhereTheLastFileWentAndAddsTheSuffix();
+    void writtenOnceTheWindowHasPaintedAgain();
 
 private:
     // "100 000 at 8 %, 30 years" with the payment its Compute found, as the window stores it
@@ -98,6 +107,20 @@ private:
         QCOMPARE(saved, printing_test::RunTool("pdftotext", {"-layout", cliPdf, "-"}));
         QVERIFY(!printing_test::EmbeddedFonts(answer).isEmpty());
         QCOMPARE(printing_test::EmbeddedFonts(answer), printing_test::EmbeddedFonts(cliPdf));
+        // The document is titled as the window is captioned (the CLI's has no title).
+        const QString caption = qobject_cast<QWidget*>(action->parent())->window()->windowTitle();
+        QVERIFY(!caption.isEmpty());
+        QCOMPARE(Title(answer), caption);
+        QCOMPARE(Title(cliPdf), QString());
+    }
+
+    static bool AReport(const QString& pdf) {
+        return printing_test::RunTool("pdftotext", {pdf, "-"}).contains("Quorvel");
+    }
+    static QString Title(const QString& pdf) {
+        const QRegularExpression title(R"(^Title:[ \t]*(.*)$)",
+                                       QRegularExpression::MultilineOption);
+        return title.match(printing_test::RunTool("pdfinfo", {pdf})).captured(1);
     }
 
     // A loan as quorvel-cli amortize and biweekly store it from the same texts.
@@ -207,6 +230,30 @@ void SaveReportPdf::extraPaymentsWindow() {
                  EightPercentArgs() + QStringList{"--extra-monthly", "200", "--extra-yearly",
                                                   "1000", "--extra-month", "5", "--extra-once",
                                                   "24:5000"});
+    // Every page begins with its number, every page of the table after the first with the two
+    // heading lines too, and a heading has at least three rows under it.
+    const QStringList pages =
+        printing_test::RunTool("pdftotext", {"-layout", answer, "-"}).split('\f');
+    QVERIFY(pages.size() > 3);
+    int tablePages = 0;
+    for (int number = 1; number < pages.size(); ++number) {
+        QStringList lines;
+        for (const QString& line : pages[number - 1].split('\n')) {
+            if (!line.trimmed().isEmpty()) {
+                lines << line.simplified();
+            }
+        }
+        QCOMPARE(lines.front(), QString("Page %1").arg(number));
+        const int heading = lines.indexOf("Beginning Principal Extra Interest Ending");
+        if (heading < 0) {
+            QCOMPARE(tablePages, 0);
+            continue;
+        }
+        QCOMPARE(lines[heading + 1], QString("Month Balance Payment Payment Payment Balance"));
+        QVERIFY(lines.size() - heading - 2 >= 3);
+        QVERIFY(++tablePages == 1 || heading == 1);
+    }
+    QCOMPARE(tablePages, pages.size() - 2); // the summary's page, and the text after the last
     QVERIFY(form.ListMenu->actions().contains(form.SaveReportAction));
     QVERIFY(form.actions().contains(form.SaveReportAction));
 }
@@ -236,6 +283,7 @@ void SaveReportPdf::enabledWithPrintOnlyAndReachedByKeyboard() {
     QVERIFY(form.SaveReportAction->isEnabled());
     QTest::keyClick(form.Edit3, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(asked, QStringList{"payoff-report.pdf"});
+    QTRY_VERIFY(QFileInfo::exists(answer)); // written once the window has painted again
     QVERIFY(printing_test::LayoutLines(answer).contains("Breakeven Interest Rate: 7.20 %"));
 
     form.Button1->click(); // Exit
@@ -308,19 +356,97 @@ void SaveReportPdf::aFileThatCannotBeWritten() {
     schedules::ScheduleGlobals schedule;
     schedules::TForm2 form(loan, schedule, *printer);
     form.FormActivate();
-    // A folder that is not there, and a device that takes no byte (a full disk), which stays
-    // the device it is.
-    for (const char* path : {"/nonexistent/folder/report.pdf", "/dev/full"}) {
+    // A folder that is not there, a device that takes no byte (a full disk), which stays the
+    // device it is, and a folder that takes no new file (sysfs takes one from nobody, not even
+    // the superuser): the box names the reason beside the path.
+    QTemporaryDir closed;
+    QFile::setPermissions(closed.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const QString locked =
+        geteuid() == 0 ? QString("/sys/report.pdf") : closed.filePath("report.pdf");
+    for (const QString& path :
+         {QString("/nonexistent/folder/report.pdf"), QString("/dev/full"), locked}) {
         answer = path;
         form.SaveReportPdf();
     }
-    QCOMPARE(boxes->Texts(), (QStringList{"Unable to write /nonexistent/folder/report.pdf",
-                                          "Unable to write /dev/full"}));
+    QCOMPARE(boxes->Texts(),
+             (QStringList{"Unable to write /nonexistent/folder/report.pdf: No such file or "
+                          "directory",
+                          "Unable to write /dev/full: No space left on device",
+                          "Unable to write " + locked + ": Permission denied"}));
     for (const toolkit::DialogShown& shown : boxes->Shown()) {
         QCOMPARE(shown.kind, toolkit::DialogShown::Message);
         QCOMPARE(shown.type, toolkit::mtError);
     }
     QVERIFY(QFileInfo("/dev/full").exists() && !QFileInfo("/dev/full").isFile());
+}
+
+// A name typed without a suffix gets ".pdf" (".csv" for Export CSV), and the next dialog, the
+// real one too, opens in the folder the last file went to.
+void SaveReportPdf::theDialogOpensWhereTheLastFileWentAndAddsTheSuffix() {
+    const core::Loan loan = EightPercentLoan();
+    schedules::ScheduleGlobals schedule;
+    schedules::TForm2 form(loan, schedule, *printer);
+    form.FormActivate();
+    QTemporaryDir first;
+    answer = first.filePath("typed");
+    form.SaveReportPdf();
+    QVERIFY(AReport(first.filePath("typed.pdf")));
+    QCOMPARE(toolkit::SaveFolder(), first.path());
+    answer = first.filePath("table");
+    form.ExportCsv();
+    QVERIFY(QFileInfo(first.filePath("table.csv")).size() > 0);
+    answer = first.filePath("kept.suffix");
+    form.ExportCsv();
+    QVERIFY(QFileInfo::exists(first.filePath("kept.suffix")));
+
+    // The real dialog, answered as a user would: the name typed, then Save.
+    QTemporaryDir second;
+    answer = second.filePath("report.pdf");
+    form.SaveReportPdf();
+    QCOMPARE(toolkit::SaveFolder(), second.path());
+    saveAnswers.reset();
+    QString offered;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        offered = dialog->directory().absolutePath();
+        dialog->selectFile("from the dialog");
+        QMetaObject::invokeMethod(dialog, "accept"); // as Save does
+    });
+    form.SaveReportPdf();
+    QCOMPARE(offered, second.path());
+    QVERIFY(AReport(second.filePath("from the dialog.pdf")));
+    QCOMPARE(boxes->Texts(), QStringList{});
+}
+
+// On the screen the file is written after the window has painted itself again where the
+// dialog was, so the dialog is gone before a long report is written; its result, an error box
+// or a fault box, follows as from a window that is not shown.
+void SaveReportPdf::writtenOnceTheWindowHasPaintedAgain() {
+    const core::Loan loan = EightPercentLoan();
+    schedules::ScheduleGlobals schedule;
+    schedules::TForm2 form(loan, schedule, *printer);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.FormActivate();
+    answer = folder.filePath("shown.pdf");
+    QFile::remove(answer);
+    form.SaveReportPdf();
+    QVERIFY(!QFileInfo::exists(answer));
+    QTRY_VERIFY(QFileInfo::exists(answer));
+    QVERIFY(AReport(answer));
+
+    answer = "/nonexistent/folder/report.pdf";
+    form.SaveReportPdf();
+    QCOMPARE(boxes->Texts(), QStringList{});
+    QTRY_COMPARE(boxes->Texts(), QStringList{"Unable to write /nonexistent/folder/report.pdf: "
+                                             "No such file or directory"});
+    boxes->Clear();
+    answer = folder.filePath("stopped.pdf");
+    schedule.PeriodCount = 40000; // as a build that stopped would leave it
+    form.SaveReportPdf();
+    QTRY_COMPARE(boxes->Texts(), QStringList{"Range check error."});
+    QVERIFY(!QFileInfo::exists(answer));
 }
 
 QTEST_MAIN(SaveReportPdf)

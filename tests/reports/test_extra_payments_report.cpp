@@ -4,11 +4,17 @@
 // The Extra Payments report: the amortization report's summary and fonts, the extras and the
 // figures against the plain table, then the rows the window lists, each within a page's width.
 #include "core/product.h"
+#include "fake_page_device.h"
 #include "layout_checks.h"
+#include "reports/plain_text_writer.h"
 #include "reports/report_fonts.h"
+#include "reports/text_device.h"
 #include "schedules/extra_payments_report.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
+#include <sstream>
 
 namespace {
 
@@ -75,18 +81,21 @@ TEST_F(ExtraPaymentsReport, SummaryExtrasFiguresAndRows) {
         "           4      349.03       96.51      100.00        3.49      152.52",
         "           5      152.52       98.47       54.05        1.53        0.00",
     };
-    EXPECT_EQ(report.text(5), Blanks(34) + "Quorvel  " + core::kVersionTag);
-    EXPECT_EQ(report.text(19), Blanks(18) + "Sum of all payments" + Blanks(13) + "$     1200.00");
-    EXPECT_EQ(report.text(27), Blanks(73) + core::kPublisherNotice);
-    EXPECT_EQ(report.text(28), "");
+    // The page's number first, ending where the rows end; then the amortization report's
+    // summary.
+    EXPECT_EQ(report.text(1), Blanks(66) + "Page 1");
+    EXPECT_EQ(report.text(6), Blanks(34) + "Quorvel  " + core::kVersionTag);
+    EXPECT_EQ(report.text(20), Blanks(18) + "Sum of all payments" + Blanks(13) + "$     1200.00");
+    EXPECT_EQ(report.text(28), Blanks(73) + core::kPublisherNotice);
     EXPECT_EQ(report.text(29), "");
-    ASSERT_EQ(report.LineCount(), 29 + static_cast<int>(lines.size()));
+    EXPECT_EQ(report.text(30), "");
+    ASSERT_EQ(report.LineCount(), 30 + static_cast<int>(lines.size()));
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_EQ(report.text(30 + static_cast<int>(i)), lines[i]) << "line " << 30 + i;
+        EXPECT_EQ(report.text(31 + static_cast<int>(i)), lines[i]) << "line " << 31 + i;
     }
     // The rows end in the last column of the headings, and nothing after the publisher line
     // runs past the 80 fixed-font characters of a Letter page inside its border.
-    for (int number = 28; number <= report.LineCount(); ++number) {
+    for (int number = 29; number <= report.LineCount(); ++number) {
         EXPECT_LE(report.text(number).size(), 72u) << "line " << number;
     }
     EXPECT_EQ(globals.schedule.EndBalance.value(), 0);
@@ -96,12 +105,15 @@ TEST_F(ExtraPaymentsReport, SummaryExtrasFiguresAndRows) {
 TEST_F(ExtraPaymentsReport, FontsAreTheAmortizationReports) {
     schedules::WriteExtraPaymentsReport(report, loan, plan, globals);
     const reports::ReportFonts& fonts = reports::AmortizationFonts();
-    ExpectFontsInForce(report, {{1, 4, kStart},
-                                {5, 9, fonts.versionTag.font},
-                                {10, 22, fonts.fixed.font},
-                                {23, 26, fonts.note.font},
-                                {27, 27, fonts.publisher.font},
-                                {28, report.LineCount(), fonts.fixed.font}});
+    // The page's number, in the fixed font, which the summary's empty lines then begin in.
+    // (The summary's first line with text, line 6, switches fonts inside the line.)
+    EXPECT_EQ(report.line(6).fontAtEnd, fonts.versionTag.font);
+    ExpectFontsInForce(report, {{1, 5, fonts.fixed.font},
+                                {7, 10, fonts.versionTag.font},
+                                {11, 23, fonts.fixed.font},
+                                {24, 27, fonts.note.font},
+                                {28, 28, fonts.publisher.font},
+                                {29, report.LineCount(), fonts.fixed.font}});
 }
 
 TEST_F(ExtraPaymentsReport, ScheduleNeverClearedSaysSo) {
@@ -109,9 +121,94 @@ TEST_F(ExtraPaymentsReport, ScheduleNeverClearedSaysSo) {
     plan = {};
     plan.MonthlyExtra = 1;
     schedules::WriteExtraPaymentsReport(report, loan, plan, globals);
-    EXPECT_EQ(report.text(35), Blanks(18) + "Months to Pay Off" + Blanks(26) + "12");
-    EXPECT_EQ(report.text(36), Blanks(18) + "Time to Pay Off" + Blanks(18) + "not paid off");
-    EXPECT_EQ(report.LineCount(), 29 + 22 + 12); // no one-time payments, every month listed
+    EXPECT_EQ(report.text(36), Blanks(18) + "Months to Pay Off" + Blanks(26) + "12");
+    EXPECT_EQ(report.text(37), Blanks(18) + "Time to Pay Off" + Blanks(18) + "not paid off");
+    EXPECT_EQ(report.LineCount(), 30 + 22 + 12); // no one-time payments, every month listed
+}
+
+// On pages of every height, from a dozen lines to a whole Letter page and so at every place
+// the heading can fall: the two heading lines stand together, with at least three rows under
+// them on their page; every page begins with its number, every page of the table after the
+// first with the heading under it; and the rows are those of the unpaged
+// report, each once, in order. (On Letter, with 100 a month and three one-time payments,
+// "Beginning Principal..." used to end page 1 and "Month Balance..." begin page 2.)
+TEST(ExtraPaymentsReportPages, TheHeadingKeepsItsRowsAndTopsEveryPage) {
+    core::Loan loan; // 100 000 at 8.5 % for 30 years, 768.91 a month
+    loan.Amount = 100000;
+    loan.Rate = 8.5L;
+    loan.Payment = 768.91L;
+    loan.Life = 30;
+    loan.SumOfPayments = loan.Payment * (loan.Life * 12);
+    schedules::ExtraPaymentPlan plan;
+    plan.MonthlyExtra = 100;
+    plan.OneTimePayments = {{12, 1000}, {24, 2000}, {36, 3000}};
+    const std::string heading1 =
+        "               Beginning   Principal       Extra    Interest      Ending";
+    const std::string heading2 =
+        "       Month     Balance     Payment     Payment     Payment     Balance";
+    const auto pageLine = [](int page) {
+        const std::string text = "Page " + std::to_string(page);
+        return Blanks(72 - static_cast<int>(text.size())) + text;
+    };
+
+    std::vector<std::string> rows; // the rows of the report without pages
+    {
+        reports::PlainTextWriter text;
+        schedules::ExtraPaymentGlobals globals;
+        schedules::WriteExtraPaymentsReport(text, loan, plan, globals);
+        std::istringstream lines(text.Text());
+        bool inTable = false;
+        for (std::string line; std::getline(lines, line);) {
+            if (inTable && !line.empty()) {
+                rows.push_back(line);
+            }
+            inTable = inTable || line == heading2;
+        }
+    }
+    ASSERT_GT(rows.size(), 200u);
+
+    // Fixed-font lines are 16 + 2 high, characters 8 wide: 80 of them across.
+    for (int height = 12 * 18; height <= 1100; height += 1) {
+        SCOPED_TRACE("page height " + std::to_string(height));
+        reports_test::FakePageDevice page(640, height);
+        reports::FontDescription font = reports::DefaultPrinterFont();
+        schedules::ExtraPaymentGlobals globals;
+        reports::RunJob(page, font, [&](reports::ReportWriter& out) {
+            schedules::WriteExtraPaymentsReport(out, loan, plan, globals);
+        });
+        // The text lines of each page, top to bottom.
+        std::map<int, std::map<int, std::string>> placed;
+        for (const auto& drawn : page.drawn) {
+            placed[drawn.page][drawn.y] += drawn.text;
+        }
+        std::vector<std::string> printedRows;
+        int firstTablePage = 0;
+        for (const auto& [number, lines] : placed) {
+            std::vector<std::string> text;
+            for (const auto& [y, line] : lines) {
+                text.push_back(line);
+            }
+            // One number a page, at its top.
+            ASSERT_EQ(std::count(text.begin(), text.end(), pageLine(number)), 1);
+            ASSERT_EQ(text.front(), pageLine(number));
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                if (text[i] == heading1) {
+                    firstTablePage = firstTablePage == 0 ? number : firstTablePage;
+                    ASSERT_LT(i + 1, text.size());
+                    ASSERT_EQ(text[i + 1], heading2);
+                    ASSERT_GE(text.size() - (i + 2),
+                              std::min<std::size_t>(3, rows.size() - printedRows.size()));
+                    i += 1;
+                } else if (firstTablePage != 0 && text[i] != pageLine(number)) {
+                    printedRows.push_back(text[i]);
+                }
+            }
+            if (firstTablePage != 0 && number > firstTablePage) {
+                ASSERT_EQ(text.at(1), heading1);
+            }
+        }
+        ASSERT_EQ(printedRows, rows);
+    }
 }
 
 } // namespace

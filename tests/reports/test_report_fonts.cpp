@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quorvel Software
 // SPDX-License-Identifier: MIT
 
-// The report fonts as the window designer gave them, and the point sizes they print at.
+// The report fonts as the report's font table gives them, and the point sizes they print at.
 #include "reports/report_fonts.h"
 
 #include <gtest/gtest.h>

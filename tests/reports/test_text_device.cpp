@@ -181,6 +181,100 @@ TEST(TextDevice, AWrapCanBreakThePage) {
         (std::vector<Placed>{{1, 0, 0, "0123456789"}, {1, 0, 22, "abcdefghij"}, {2, 0, 0, "KLM"}}));
 }
 
+// Lines of text 10 + 2 high on a page 96 high: a line that ends beyond 96 - 24 breaks the
+// page, so seven lines fit from the top and n more fit from y when y + (n + 1) * 12 <= 96.
+TEST(TextDevice, KeepTogether) {
+    struct Case {
+        const char* what;
+        int linesBefore;
+        int keep;
+        bool breaks;
+    };
+    const std::vector<Case> cases = {
+        {"a page with nothing on it never breaks", 0, 50, false},
+        {"two lines after five fit: the last ends at 84", 5, 2, false},
+        {"three lines after five do not", 5, 3, true},
+        {"one line after six fits", 6, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakePageDevice page(10000, 96);
+        FontDescription font = kFont10;
+        TextDevice device(page, font);
+        device.Begin();
+        for (int line = 0; line < c.linesBefore; ++line) {
+            device.WriteLine({"x"});
+        }
+        EXPECT_EQ(device.KeepTogether(c.keep), c.breaks);
+        EXPECT_EQ(device.PageNumber(), c.breaks ? 2 : 1);
+        // What does not break here fits: the lines kept stay on one page.
+        for (int line = 0; line < c.keep && line < 7; ++line) {
+            device.WriteLine({"kept"});
+        }
+        EXPECT_EQ(page.drawn.back().page, c.breaks ? 2 : 1);
+    }
+}
+
+TEST(TextDevice, APageHeadingTopsEveryNewPageInItsOwnFont) {
+    FakePageDevice page(10000, 96);
+    FontDescription font = kFont10;
+    TextDevice device(page, font);
+    device.Begin();
+    std::vector<int> headed;
+    device.SetPageHeading([&](reports::ReportWriter& out, int number) {
+        headed.push_back(number);
+        out.SetFont(kFont20);
+        out.WriteLine({"Page " + std::to_string(number)});
+    });
+    for (int line = 0; line < 14; ++line) {
+        device.WriteLine({"row"});
+    }
+    EXPECT_TRUE(device.KeepTogether(10)); // the heading comes with the page it starts
+    device.SetPageHeading(nullptr);
+    device.WriteLine({"after"});
+    while (device.PageNumber() < 5) {
+        device.WriteLine({"unheaded"});
+    }
+    device.WriteLine({"unheaded"});
+    EXPECT_EQ(headed, (std::vector<int>{2, 3, 4}));
+    std::vector<Placed> tops;
+    for (const auto& drawn : page.drawn) {
+        if (drawn.y == 0) {
+            tops.push_back({drawn.page, drawn.x, drawn.y, drawn.text});
+            EXPECT_EQ(drawn.font, drawn.text.starts_with("Page") ? kFont20 : kFont10);
+        }
+    }
+    // Seven rows on page 1; the heading (20 + 2 high) leaves room for five on page 2, and two
+    // are left for page 3, which cannot keep ten more.
+    EXPECT_EQ(tops, (std::vector<Placed>{{1, 0, 0, "row"},
+                                         {2, 0, 0, "Page 2"},
+                                         {3, 0, 0, "Page 3"},
+                                         {4, 0, 0, "Page 4"},
+                                         {5, 0, 0, "unheaded"}}));
+    EXPECT_EQ(font, kFont10);
+}
+
+// A heading taller than a page breaks it without heading the page it breaks to again.
+TEST(TextDevice, AHeadingTallerThanAPageDoesNotHeadItself) {
+    FakePageDevice page(10000, 50);
+    FontDescription font = kFont10;
+    TextDevice device(page, font);
+    device.Begin();
+    int headings = 0;
+    device.SetPageHeading([&](reports::ReportWriter& out, int) {
+        ++headings;
+        for (int line = 0; line < 6; ++line) {
+            out.WriteLine({"heading"});
+        }
+    });
+    for (int line = 0; line < 3; ++line) {
+        device.WriteLine({"x"});
+    }
+    // Three rows fill page 1; the heading's six lines take pages 2 and 3, unheaded.
+    EXPECT_EQ(headings, 1);
+    EXPECT_EQ(device.PageNumber(), 4);
+}
+
 TEST(TextDevice, JobFrame) {
     FakePageDevice page(1000, 1000);
     FontDescription font = kFont10;

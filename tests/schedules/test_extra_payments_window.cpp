@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QProcess>
@@ -111,7 +112,8 @@ private slots:
         QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(50, 50),
                                   chart->mapToGlobal(QPoint(50, 50)));
         QApplication::sendEvent(chart, &request);
-        QCOMPARE(chartMenu, (QStringList{"Print...", "Extra Payments..."}));
+        QCOMPARE(chartMenu,
+                 (QStringList{"Print...", "Save Report as PDF...", "Extra Payments..."}));
         QCOMPARE(form2_->ExtraPayments(), extra);
         QVERIFY(extra->isVisible());
     }
@@ -222,6 +224,7 @@ private slots:
             extra.SaveReportAction->trigger();
         }
         QCOMPARE(suggested, QString("extra-payments-report.pdf"));
+        QTRY_VERIFY(QFileInfo::exists(saved)); // written once the window has painted again
         const QString cli = dir.filePath("cli.pdf");
         Cli(kWorkedLoan + QStringList{"--extra-monthly", "100", "--extra-yearly", "250",
                                       "--extra-month", "12", "--report", cli});

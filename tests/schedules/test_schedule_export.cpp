@@ -70,6 +70,38 @@ TEST(ScheduleCsv, HeadingThenPlainFiguresARowALine) {
     EXPECT_EQ(lines.back(), "12,0.00,0.00,0.00,0.00");
 }
 
+// The decimal-comma style: semicolons between the fields, a comma for each number's point, and
+// a text kept as it is, quoted only when it holds a separator, a quote or a line end.
+TEST(ScheduleCsv, DecimalCommaStyle) {
+    const std::string csv = schedules::ScheduleCsv(
+        "Month", Amortize(LoanOf(1000, 12, 5, 0.25L)).rows, schedules::kCsvDecimalComma);
+    const std::vector<std::string> lines = CsvLines(csv);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "Month;Beginning Balance;Principal;Interest;Ending Balance");
+    EXPECT_EQ(lines[1], "1;1000,00;-5,00;10,00;1005,00");
+    const struct {
+        const char* text;
+        const char* point;
+        const char* comma;
+    } fields[] = {
+        {"768.91", "768.91", "768,91"},
+        {"    768.91", "768.91", "768,91"}, // a box's blanks in front are dropped
+        {"-0.5", "-0.5", "-0,5"},
+        {"1.0000000000000001e-05", "1.0000000000000001e-05", "1,0000000000000001e-05"},
+        {"30 ", "30 ", "30 "}, // blanks after a number make it a text
+        {"1,000", "\"1,000\"", "1,000"},
+        {"a;b", "a;b", "\"a;b\""},
+        {"say \"x\"", "\"say \"\"x\"\"\"", "\"say \"\"x\"\"\""},
+        {"1.", "1.", "1."},
+        {"", "", ""},
+    };
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(schedules::CsvField(f.text, schedules::kCsvPoint), f.point);
+        EXPECT_EQ(schedules::CsvField(f.text, schedules::kCsvDecimalComma), f.comma);
+    }
+}
+
 // The chart draws what the list shows: each figure of a series, shown with 2 decimals, is
 // that field of its line.
 TEST(BalanceSeries, FiguresAreThoseOfTheTable) {

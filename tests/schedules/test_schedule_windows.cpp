@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 using schedules::TForm2;
 using schedules::TForm6;
@@ -374,6 +375,28 @@ private slots:
         QCOMPARE(dialogs_.Texts(), QStringList());
     }
 
+    // The file type "CSV, decimal comma" writes the same table for a decimal-comma locale.
+    void exportAsDecimalCommaWritesSemicolonsAndCommas() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("table.csv");
+        SetLoan(state_->loan, 1000, 12, 100, 1);
+        form2_->Show();
+        QVERIFY(Activate(form2_.get()));
+        {
+            const schedules::ScopedSaveFileHandler choose([&](const QString&) { return path; },
+                                                          schedules::kCsvDecimalCommaType);
+            form2_->ExportCsv();
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList records = QString::fromLatin1(file.readAll()).split('\n');
+        QCOMPARE(records.size(), 14);
+        QCOMPARE(records[0], QString("Month;Beginning Balance;Principal;Interest;Ending Balance"));
+        QCOMPARE(records[1], QString("1;1000,00;90,00;10,00;910,00"));
+        QCOMPARE(records[12], QString("12;0,00;0,00;0,00;0,00"));
+        QCOMPARE(dialogs_.Texts(), QStringList());
+    }
+
     void exportThatCannotWriteSaysSoAndCancelWritesNothing() {
         SetLoan(state_->loan, 1000, 12, 100, 1);
         form2_->Show();
@@ -383,14 +406,24 @@ private slots:
             form2_->ExportCsv();
         }
         QCOMPARE(dialogs_.Texts(), QStringList());
-        // A folder that is not there, and a device that takes no byte (a full disk).
-        for (const QString path : {"/nonexistent-folder/table.csv", "/dev/full"}) {
+        // A folder that is not there, a device that takes no byte (a full disk) and a folder
+        // that takes no new file: the box names the reason beside the path.
+        // (The superuser writes into any folder; sysfs takes a new file from nobody.)
+        QTemporaryDir closed;
+        QFile::setPermissions(closed.path(), QFile::ReadOwner | QFile::ExeOwner);
+        const QString locked =
+            geteuid() == 0 ? QString("/sys/table.csv") : closed.filePath("table.csv");
+        for (const QString& path :
+             {QString("/nonexistent-folder/table.csv"), QString("/dev/full"), locked}) {
             const schedules::ScopedSaveFileHandler unwritable(
                 [path](const QString&) { return path; });
             form2_->ExportCsv();
         }
-        QCOMPARE(dialogs_.Texts(), (QStringList{"Unable to write /nonexistent-folder/table.csv",
-                                                "Unable to write /dev/full"}));
+        QCOMPARE(dialogs_.Texts(),
+                 (QStringList{"Unable to write /nonexistent-folder/table.csv: No such file or "
+                              "directory",
+                              "Unable to write /dev/full: No space left on device",
+                              "Unable to write " + locked + ": Permission denied"}));
         QCOMPARE(dialogs_.Shown().front().caption, QString("Error"));
         QVERIFY(QFileInfo("/dev/full").exists() && !QFileInfo("/dev/full").isFile());
     }

@@ -1,25 +1,34 @@
 // SPDX-FileCopyrightText: 2026 Quorvel Software
 // SPDX-License-Identifier: MIT
 
-// A seeded random walk of user actions over every window: clicks, typing any characters,
-// Enter, Exit, close boxes, activation switches and Print. After each action the application
-// must still answer, no window may be lost, and every text the program wrote must be one the
-// rules can produce. QUORVEL_SOAK_SEED and QUORVEL_SOAK_ACTIONS replay or lengthen a walk.
+// A seeded random walk of user actions over every window, those opened on first use too
+// (Extra Payments, the charts, Break-Even): clicks, typing any characters, Enter, Exit, close
+// boxes, activation switches, Print, and the context menus (Save Report as PDF, Export CSV,
+// Show Chart). After each action the application must still answer, no window may be lost,
+// and every text the program wrote must be one the rules can produce; the walk must reach
+// every window. QUORVEL_SOAK_SEED and QUORVEL_SOAK_ACTIONS replay or lengthen a walk.
+#include "new_mortgage/new_mortgage_window.h"
+#include "refinance/refinance_window.h"
 #include "shell/application.h"
 #include "shell/main_menu_window.h"
+#include "tests/support/sample_loans.h"
 #include "toolkit/form.h"
 #include "toolkit/message_dlg.h"
 #include "toolkit/print_dialog.h"
+#include "toolkit/save_file_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -61,11 +70,11 @@ bool IsBoxFigure(const QString& text, const QString& prefix) {
     return number.size() == 20 && cut.match(number).hasMatch();
 }
 
-// A schedule line: the row number in 3, then four figures of 11 with 2 decimals, each wider
-// when it needs to be.
+// A schedule line: the row number in 3, then four figures of 11 with 2 decimals (five with
+// the extra payment), each wider when it needs to be.
 bool IsScheduleLine(const QString& line) {
     static const QRegularExpression format(
-        QStringLiteral("^[ 0-9]{3,}( *-?[0-9]+\\.[0-9]{2}){4}$"));
+        QStringLiteral("^[ 0-9]{3,}( *-?[0-9]+\\.[0-9]{2}){4,5}$"));
     return format.match(line).hasMatch();
 }
 
@@ -98,6 +107,93 @@ void TypeInto(QLineEdit* edit, const QString& text) {
             QApplication::sendEvent(edit, &press);
         }
     }
+}
+
+// The windows on screen: the seven and those opened from them, but no menu or tooltip.
+QList<QWidget*> VisibleWindows() {
+    QList<QWidget*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = widget->windowType();
+        if (widget->isVisible() && (type == Qt::Window || type == Qt::Dialog)) {
+            windows << widget;
+        }
+    }
+    return windows;
+}
+
+// The controls of `window` with a context menu of their own (the schedule lists).
+QList<QWidget*> MenuOwners(QWidget* window) {
+    QList<QWidget*> owners;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->isVisible() && widget->contextMenuPolicy() == Qt::CustomContextMenu) {
+            owners << widget;
+        }
+    }
+    return owners;
+}
+
+QList<QAction*> Choosable(const QList<QAction*>& actions) {
+    QList<QAction*> usable;
+    for (QAction* action : actions) {
+        if (action->isEnabled() && action->isVisible() && !action->isSeparator() &&
+            !action->menu()) {
+            usable << action;
+        }
+    }
+    return usable;
+}
+
+// Of the windows on screen with a context menu, one at random: the menu of one of its lists,
+// opened as a right click does, or the window's own (Save Report as PDF, Break-Even...).
+// Returns what the menu offers.
+QList<QAction*> ContextActions(const QList<QWidget*>& visible, QRandomGenerator& random) {
+    QList<QWidget*> withMenus;
+    for (QWidget* window : visible) {
+        if (!MenuOwners(window).isEmpty() || !Choosable(window->actions()).isEmpty()) {
+            withMenus << window;
+        }
+    }
+    if (withMenus.isEmpty()) {
+        return {};
+    }
+    QWidget* window = withMenus[random.bounded(static_cast<int>(withMenus.size()))];
+    const QList<QWidget*> owners = MenuOwners(window);
+    if (owners.isEmpty() || random.bounded(4) == 0) {
+        return Choosable(window->actions());
+    }
+    QWidget* target = owners[random.bounded(static_cast<int>(owners.size()))];
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(target)) {
+        target = area->viewport();
+    }
+    const QPoint at(random.bounded(std::max(1, target->width())),
+                    random.bounded(std::max(1, target->height())));
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &rightClick);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+        return {};
+    }
+    const QList<QAction*> offered = Choosable(menu->actions());
+    menu->hide();
+    return offered;
+}
+
+// Shows `window` and types a sample loan into its boxes, then Compute, as a user who knows
+// the figures: the walk's own typing rarely makes a Compute succeed, which the schedules, the
+// reports and Break-Even wait for.
+void ComputeSample(toolkit::TForm* window,
+                   const std::vector<std::pair<const char*, const char*>>& boxes,
+                   const char* compute, const char* choice = nullptr) {
+    window->Show();
+    if (choice != nullptr) {
+        window->findChild<QAbstractButton*>(QLatin1String(choice))->click();
+    }
+    for (const auto& [name, text] : boxes) {
+        auto* edit = window->findChild<QLineEdit*>(QLatin1String(name));
+        edit->clear();
+        TypeInto(edit, QString::fromLatin1(text));
+    }
+    window->findChild<QAbstractButton*>(QLatin1String(compute))->click();
 }
 
 template <class T> QList<T*> Usable(QWidget* window) {
@@ -152,6 +248,17 @@ private slots:
             return answer;
         });
 
+        // Save Report as PDF and Export CSV answer their dialog with a scratch file, or cancel.
+        QSet<QString> savedKinds;
+        int saved = 0;
+        const toolkit::ScopedSaveFileHandler saveAnswers([&](const QString& suggested) {
+            if (random.bounded(4) == 0) {
+                return QString();
+            }
+            savedKinds << suggested.section(QLatin1Char('.'), -1);
+            return scratch.filePath(QStringLiteral("saved-%1-%2").arg(saved++ % 4).arg(suggested));
+        });
+
         shell::Application app;
         app.Form3->Show();
         QList<QPointer<QWidget>> windows;
@@ -159,18 +266,15 @@ private slots:
             windows << window;
         }
         QWidget* form1 = app.Windows()[1];
+        QSet<QString> reached; // the captions of the windows the walk acted on
 
         for (int step = 0; step < actions; ++step) {
-            QList<QWidget*> visible;
-            for (const QPointer<QWidget>& window : windows) {
-                if (window && window->isVisible()) {
-                    visible << window;
-                }
-            }
+            const QList<QWidget*> visible = VisibleWindows();
             QVERIFY2(!visible.isEmpty(), "no window left on screen");
             QWidget* window = visible[random.bounded(static_cast<int>(visible.size()))];
+            reached << window->windowTitle().section(QStringLiteral(" - "), 0, 0);
             const int action = random.bounded(100);
-            if (action < 45) {
+            if (action < 40) {
                 const auto buttons = Usable<QAbstractButton>(window);
                 if (!buttons.isEmpty()) {
                     QAbstractButton* button =
@@ -181,7 +285,7 @@ private slots:
                         button->click();
                     }
                 }
-            } else if (action < 80) {
+            } else if (action < 75) {
                 QList<QLineEdit*> edits;
                 for (QLineEdit* edit : Usable<QLineEdit>(window)) {
                     if (!edit->isReadOnly()) {
@@ -198,12 +302,41 @@ private slots:
                         QTest::keyClick(edit, Qt::Key_Return);
                     }
                 }
-            } else if (action < 88) {
+            } else if (action < 83) {
                 window->activateWindow();
                 QEvent activate(QEvent::WindowActivate);
                 QApplication::sendEvent(window, &activate);
-            } else if (action < 94) {
+            } else if (action < 88) {
                 window->close();
+            } else if (action < 95) {
+                const QList<QAction*> offered = ContextActions(visible, random);
+                if (!offered.isEmpty()) {
+                    QAction* chosen = offered[random.bounded(static_cast<int>(offered.size()))];
+                    chosen->trigger();
+                }
+            } else if (action < 97) {
+                if (random.bounded(2) == 0) {
+                    const sample_loans::NewMortgage& loan = sample_loans::kEightPercentThirtyYears;
+                    ComputeSample(
+                        app.Form1,
+                        {{"Edit2", loan.amount}, {"Edit3", loan.rate}, {"Edit4", loan.life}},
+                        "Button8", "RadioButton1");
+                    // Then one of the schedules it opens.
+                    const char* schedule = random.bounded(2) ? "Button5" : "Button1";
+                    app.Form1->findChild<QAbstractButton*>(schedule)->click();
+                } else {
+                    const auto& typed = sample_loans::kNineIntoSeven.typed;
+                    ComputeSample(app.Form4,
+                                  {{"Edit1", typed[0]},
+                                   {"Edit2", typed[1]},
+                                   {"Edit3", typed[2]},
+                                   {"Edit4", typed[3]},
+                                   {"Edit5", typed[4]},
+                                   {"Edit6", typed[5]},
+                                   {"Edit7", typed[6]},
+                                   {"Edit13", typed[7]}},
+                                  "Button1");
+                }
             } else {
                 // Show a window that is hidden, as its opener would.
                 app.Form3->Button1->click();
@@ -240,7 +373,7 @@ private slots:
                                             .arg(written.window, written.box, box->text())));
                 }
             }
-            for (const QPointer<QWidget>& w : windows) {
+            for (QWidget* w : VisibleWindows()) {
                 for (QListWidget* list : w->findChildren<QListWidget*>()) {
                     for (int row = 0; row < list->count(); row += std::max(1, list->count() / 7)) {
                         QVERIFY2(IsScheduleLine(list->item(row)->text()),
@@ -251,7 +384,19 @@ private slots:
                 }
             }
         }
-        qInfo("%d boxes shown, %d quits refused, %d reports printed", boxes, refusedQuits, printed);
+        qInfo("%d boxes shown, %d quits refused, %d reports printed, %d files saved", boxes,
+              refusedQuits, printed, saved);
+        QStringList names = reached.values();
+        names.sort();
+        qInfo("windows reached: %s", qPrintable(names.join(QStringLiteral(", "))));
+        if (actions >= 10000) {
+            for (const char* caption : {"Extra Payments", "Balance Chart", "Refinance Break-Even",
+                                        "Amortization Table", "Bi-Weekly Payment Results"}) {
+                QVERIFY2(reached.contains(QLatin1String(caption)), caption);
+            }
+            QVERIFY2(savedKinds.contains(QStringLiteral("pdf")), "no report saved as PDF");
+            QVERIFY2(savedKinds.contains(QStringLiteral("csv")), "no table exported as CSV");
+        }
     }
 };
 
