@@ -28,7 +28,7 @@ constexpr const char* kBoxLabels[5] = {"Payment per Period", "Amount of Mortgage
                                        "Sum of all Payments"};
 
 // The box names in JSON, beside their designer numbers, as the options that type them.
-constexpr const char* kBoxNames[5] = {"payment", "amount", "rate", "life", "sumOfPayments"};
+constexpr std::string_view kBoxNames[5] = {"payment", "amount", "rate", "life", "sumOfPayments"};
 
 void PrintSummary(const SolveRun& run) {
     if (run.fault) {
@@ -58,7 +58,7 @@ const char* RefusedOption(const SolveRun& run) {
     // Each known box has two codes, in reading order: its text is not a number (odd), its
     // value fails the check (even).
     const int box = (run.cells.ErrorCode - 1) / 2;
-    return box >= 0 && box < 4 ? kBoxNames[box] : nullptr;
+    return box >= 0 && box < 4 ? kBoxNames[box].data() : nullptr; // each a whole literal
 }
 
 std::optional<core::Unknown> UnknownNamed(const std::string& name) {
@@ -140,17 +140,22 @@ void AppendSolveJson(std::string& out, const SolveRun& run) {
         number(run.outcome.iterations);
         put(",");
     }
+    // Each box under its designer name, then under its own: escaped once, copied the second
+    // time.
     constexpr std::string_view kEditNames[5] = {
         "\"boxes\":{\"Edit1\":", ",\"Edit2\":", ",\"Edit3\":", ",\"Edit4\":", ",\"Edit5\":"};
+    std::array<std::string_view, 5> escaped;
     for (std::size_t i = 0; i < 5; ++i) {
         put(kEditNames[i]);
+        char* const start = p;
         p = WriteJsonString(p, run.boxes[i]);
+        escaped[i] = std::string_view(start, static_cast<std::size_t>(p - start));
     }
     for (std::size_t i = 0; i < 5; ++i) {
         put(",\"");
         put(kBoxNames[i]);
         put("\":");
-        p = WriteJsonString(p, run.boxes[i]);
+        put(escaped[i]);
     }
     put("},\"values\":{\"Payment\":");
     p = WriteJsonValue(p, run.loan.Payment);
