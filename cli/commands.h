@@ -17,6 +17,8 @@ const CommandSpec& AmortizeCommand();
 const CommandSpec& BiweeklyCommand();
 const CommandSpec& RefinanceCommand();
 const CommandSpec& PayoffCommand();
+const CommandSpec& CostsCommand();
+const CommandSpec& AprCommand();
 
 // Every command, in the order the help lists them.
 const std::vector<const CommandSpec*>& Commands();

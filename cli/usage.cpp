@@ -24,8 +24,8 @@ const char* const kExitStatusNote = "0 computed\n"
 const std::vector<const CommandSpec*>& Commands() {
     // A new command adds its table here, in the order the help lists it.
     static const std::vector<const CommandSpec*> commands = {
-        &SolveCommand(),     &AmortizeCommand(), &BiweeklyCommand(),
-        &RefinanceCommand(), &PayoffCommand(),
+        &SolveCommand(),  &AmortizeCommand(), &BiweeklyCommand(), &RefinanceCommand(),
+        &PayoffCommand(), &CostsCommand(),    &AprCommand(),
     };
     return commands;
 }

@@ -5,6 +5,7 @@
 
 #include "reports/new_mortgage_report.h"
 #include "reports/report_fonts.h"
+#include "toolkit/context_menu.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/message_dlg.h"
@@ -12,6 +13,8 @@
 #include "toolkit/printer.h"
 #include "toolkit/save_report_pdf.h"
 #include "toolkit/shown_state.h"
+
+#include <QAction>
 
 namespace new_mortgage {
 
@@ -165,6 +168,14 @@ TForm1::TForm1(core::Loan& loan, core::WorkCells& cells, core::RateSearchCells& 
     connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    // The window's context menu; what the loan costs needs a computed loan, as the Payment
+    // Table does.
+    LoanCostsAction = new QAction(QStringLiteral("Loan Costs..."), this);
+    LoanCostsAction->setObjectName(QStringLiteral("LoanCosts"));
+    connect(LoanCostsAction, &QAction::triggered, this, [this] { ShowLoanCosts(); });
+    toolkit::FollowEnabled(LoanCostsAction, Button5);
+    addAction(LoanCostsAction);
+    toolkit::SetCommandShortcut(this, LoanCostsAction, toolkit::kLoanCostsKey);
     SaveReportAction = toolkit::AddSaveReportAction(this, Button6, [this] { SaveReportPdf(); });
     connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -198,6 +209,18 @@ TForm1::TForm1(core::Loan& loan, core::WorkCells& cells, core::RateSearchCells& 
 void TForm1::SetScheduleWindows(toolkit::TForm* form2, toolkit::TForm* form6) {
     form2_ = form2;
     form6_ = form6;
+}
+
+void TForm1::SetLoanCostsOpener(std::function<void(const core::Loan&)> open) {
+    openLoanCosts_ = std::move(open);
+}
+
+void TForm1::ShowLoanCosts() {
+    toolkit::guarded([this] {
+        if (openLoanCosts_) {
+            openLoanCosts_(loan_);
+        }
+    });
 }
 
 toolkit::TEdit* TForm1::Box(int n) const {

@@ -10,12 +10,15 @@
 #include "toolkit/form.h"
 #include "toolkit/print_dialog.h"
 
+#include <functional>
+
 class QAction;
 
 namespace new_mortgage {
 
 // "Computing a New Mortgage": choose the quantity to find, type the other three, Compute.
-// Its context menu (and Ctrl+Shift+S) saves the report as a PDF while Print is enabled.
+// Its context menu opens the loan's costs and (as Ctrl+Shift+S does) saves the report as a
+// PDF while Print is enabled.
 class TForm1 : public toolkit::TForm {
     Q_OBJECT
 public:
@@ -25,6 +28,8 @@ public:
     // The schedule windows that Payment Table and Bi-Weekly Payments show; they are created
     // after this window.
     void SetScheduleWindows(toolkit::TForm* form2, toolkit::TForm* form6);
+    // What "Loan Costs..." runs with the loan as it stands: the start-up opens its window.
+    void SetLoanCostsOpener(std::function<void(const core::Loan&)> open);
 
     // The quantity selected by the radio buttons, tested in their order.
     core::Unknown SelectedUnknown() const;
@@ -40,6 +45,8 @@ public:
     void Button7Click();
     // "Save Report as PDF...": the report Print prints, to a PDF file.
     void SaveReportPdf();
+    // "Loan Costs...": the window of what the loan costs, its amount, rate and life filled in.
+    void ShowLoanCosts();
 
     toolkit::TEdit* Edit1;
     toolkit::TEdit* Edit2;
@@ -61,6 +68,7 @@ public:
     toolkit::TLabel* Label15;
     toolkit::TLabel* Label16;
     toolkit::TPrintDialog PrintDialog1;
+    QAction* LoanCostsAction;
     QAction* SaveReportAction;
 
     toolkit::TEdit* Box(int n) const;
@@ -75,6 +83,7 @@ private:
     toolkit::Printer& printer_;
     toolkit::TForm* form2_ = nullptr;
     toolkit::TForm* form6_ = nullptr;
+    std::function<void(const core::Loan&)> openLoanCosts_;
 };
 
 } // namespace new_mortgage

@@ -33,6 +33,13 @@ QString MonthText(const std::optional<int>& month) {
     return month ? QStringLiteral("month %1").arg(*month) : QStringLiteral("none");
 }
 
+// With no cash outlay there is nothing to recover: both break-evens are month 0.
+bool NothingToRecover(const BreakEven& breakEven) {
+    return breakEven.simpleMonth == 0;
+}
+
+const char* const kPaysBackAtOnce = "No cash outlay: the refinance pays back at once.";
+
 // Where the parts of the chart go in an area, in the device's own units.
 struct Frame {
     double unit; // one pixel of a 96-dpi screen
@@ -62,7 +69,7 @@ BreakEvenChart::BreakEvenChart(toolkit::Printer& printer, QWidget* parent)
     : QWidget(parent, Qt::Window), printer_(printer) {
     setObjectName(QStringLiteral("BreakEvenChart"));
     setWindowTitle(QStringLiteral("Refinance Break-Even"));
-    setAccessibleName(QStringLiteral("Break-Even Chart"));
+    setAccessibleName(windowTitle());
     setMinimumSize(360, 280);
     resize(720, 480);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -79,11 +86,27 @@ BreakEvenChart::BreakEvenChart(toolkit::Printer& printer, QWidget* parent)
 void BreakEvenChart::SetBreakEven(const BreakEven& breakEven, core::Extended discountRate) {
     breakEven_ = breakEven;
     discountRate_ = discountRate;
+    clearedBecause_.clear();
+    setAccessibleDescription(Summary());
+    update();
+}
+
+void BreakEvenChart::Clear(const QString& reason) {
+    breakEven_ = {};
+    clearedBecause_ = reason;
     setAccessibleDescription(Summary());
     update();
 }
 
 QString BreakEvenChart::Summary() const {
+    if (!clearedBecause_.isEmpty()) {
+        return clearedBecause_;
+    }
+    if (NothingToRecover(breakEven_)) {
+        return QStringLiteral("%1 Savings of %2 months.")
+            .arg(QString::fromLatin1(kPaysBackAtOnce))
+            .arg(breakEven_.plain.size());
+    }
     return QStringLiteral("Cash outlay $%1 against the savings of %2 months. Simple break-even: "
                           "%3. Discounted at %4 %: %5.")
         .arg(Figure(breakEven_.cashOutlay))
@@ -110,10 +133,15 @@ void BreakEvenChart::Paint(QPainter& painter, const QRectF& area) const {
           Swatch::Line},
          {kOutlayColour, QStringLiteral("Cash outlay"), Swatch::Line}});
     painter.setPen(Qt::black);
-    painter.drawText(
-        frame.summary, Qt::AlignLeft | Qt::AlignVCenter,
-        QStringLiteral("Simple break-even: %1      Discounted break-even: %2")
-            .arg(MonthText(breakEven_.simpleMonth), MonthText(breakEven_.discountedMonth)));
+    if (NothingToRecover(breakEven_)) {
+        painter.drawText(frame.summary, Qt::AlignLeft | Qt::AlignVCenter,
+                         QString::fromLatin1(kPaysBackAtOnce));
+    } else if (clearedBecause_.isEmpty()) {
+        painter.drawText(
+            frame.summary, Qt::AlignLeft | Qt::AlignVCenter,
+            QStringLiteral("Simple break-even: %1      Discounted break-even: %2")
+                .arg(MonthText(breakEven_.simpleMonth), MonthText(breakEven_.discountedMonth)));
+    }
 
     const std::size_t months = breakEven_.plain.size();
     const double outlay = static_cast<double>(breakEven_.cashOutlay);
@@ -136,7 +164,9 @@ void BreakEvenChart::Paint(QPainter& painter, const QRectF& area) const {
     toolkit::DrawTimeAxis(painter, plot, time, QStringLiteral("Months"));
 
     if (months == 0) {
-        painter.drawText(plot, Qt::AlignCenter, QStringLiteral("No month to add up."));
+        painter.drawText(plot, Qt::AlignCenter | Qt::TextWordWrap,
+                         clearedBecause_.isEmpty() ? QStringLiteral("No month to add up.")
+                                                   : clearedBecause_);
         painter.restore();
         return;
     }

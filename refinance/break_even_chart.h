@@ -27,6 +27,8 @@ public:
     // The months of a completed Compute, `discountRate` in percent per year.
     void SetBreakEven(const BreakEven& breakEven, core::Extended discountRate);
     const BreakEven& Shown() const { return breakEven_; }
+    // Shows no months, only why: the refinance window's figures no longer stand.
+    void Clear(const QString& reason);
 
     // The break-even months in words, as the chart states them and a screen reader reads them.
     QString Summary() const;
@@ -50,6 +52,7 @@ private:
 
     BreakEven breakEven_;
     core::Extended discountRate_ = 0;
+    QString clearedBecause_;
     toolkit::TPrintDialog printDialog_;
     toolkit::Printer& printer_;
 };

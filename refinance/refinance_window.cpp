@@ -4,12 +4,15 @@
 #include "refinance_window.h"
 
 #include "break_even_chart.h"
+#include "core/fault.h"
 #include "refinance_analysis.h"
 #include "refinance_report.h"
 #include "reports/report_fonts.h"
+#include "toolkit/context_menu.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/message_dlg.h"
+#include "toolkit/opened_window.h"
 #include "toolkit/print_report.h"
 #include "toolkit/printer.h"
 #include "toolkit/save_report_pdf.h"
@@ -154,6 +157,7 @@ TForm4::TForm4(core::Loan& loan, core::WorkCells& cells, RefinanceFigures& figur
     connect(BreakEvenAction, &QAction::triggered, this, [this] { ShowBreakEven(); });
     toolkit::FollowEnabled(BreakEvenAction, Button3);
     addAction(BreakEvenAction);
+    toolkit::SetCommandShortcut(this, BreakEvenAction, toolkit::kBreakEvenKey);
     SaveReportAction = toolkit::AddSaveReportAction(this, Button3, [this] { SaveReportPdf(); });
 
     // The disabled boxes are skipped, so Tab goes from Edit7 to Compute and reaches Edit13
@@ -172,10 +176,24 @@ void TForm4::Button1Click() {
     toolkit::guarded([this] {
         toolkit::ShownState shown(*this);
         FormView view(*this, &shown);
-        if (ComputeRefinance(view, loan_, cells_, figures_) == RefinanceResult::Computed) {
+        RefinanceResult result = RefinanceResult::Rejected;
+        try {
+            result = ComputeRefinance(view, loan_, cells_, figures_);
+        } catch (const core::Fault& fault) {
+            // The boxes show what the Compute wrote before it stopped: no break-even stands.
+            noBreakEven_ = QStringLiteral("The last Compute stopped at \"%1\": Compute again to "
+                                          "see when the refinance pays back.")
+                               .arg(QString::fromStdString(core::FaultBoxText(fault)));
+            if (chart_ && chart_->isVisible()) {
+                chart_->Clear(noBreakEven_);
+            }
+            throw;
+        }
+        if (result == RefinanceResult::Computed) {
             shown.Keep();
             // The months of the net present value just computed, which cannot fault now.
             breakEven_ = BreakEvenOf(loan_, figures_);
+            noBreakEven_.clear();
             if (chart_ && chart_->isVisible()) {
                 chart_->SetBreakEven(breakEven_, figures_.DiscountRate);
             }
@@ -220,10 +238,13 @@ void TForm4::ShowBreakEven() {
     if (!chart_) {
         chart_ = new BreakEvenChart(printer_, this);
     }
-    chart_->SetBreakEven(breakEven_, figures_.DiscountRate);
-    chart_->show();
-    chart_->raise();
-    chart_->activateWindow();
+    if (noBreakEven_.isEmpty()) {
+        chart_->SetBreakEven(breakEven_, figures_.DiscountRate);
+    } else {
+        chart_->Clear(noBreakEven_);
+    }
+    // It closes with this window's Exit or close box.
+    toolkit::ShowOpenedFrom(*chart_, *this);
 }
 
 } // namespace refinance

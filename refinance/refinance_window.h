@@ -73,6 +73,8 @@ private:
     RefinanceFigures& figures_;
     // The break-even of the last completed Compute, whatever another window has stored since.
     BreakEven breakEven_;
+    // Why no break-even stands since a Compute stopped at a fault; empty while one does.
+    QString noBreakEven_;
     BreakEvenChart* chart_ = nullptr;
     toolkit::Printer& printer_;
 };

@@ -7,7 +7,9 @@
 #include "amortization_table.h"
 #include "extra_payments_window.h"
 #include "reports/report_fonts.h"
+#include "toolkit/context_menu.h"
 #include "toolkit/guarded.h"
+#include "toolkit/opened_window.h"
 #include "toolkit/print_report.h"
 #include "toolkit/printer.h"
 
@@ -48,7 +50,16 @@ TForm2::TForm2(const core::Loan& loan, ScheduleGlobals& schedule, toolkit::Print
     auto* extraPayments = new QAction(extra, ListMenu);
     connect(extraPayments, &QAction::triggered, this, [this] { ShowExtraPayments(); });
     ListMenu->insertAction(SaveReportAction, extraPayments);
+    insertAction(SaveReportAction, extraPayments);
+    toolkit::SetCommandShortcut(this, extraPayments, toolkit::kExtraPaymentsKey);
     AddChartAction(extra, [this] { ShowExtraPayments(); });
+
+    auto* loanCosts = new QAction(QStringLiteral("Loan Costs..."), ListMenu);
+    loanCosts->setObjectName(QStringLiteral("LoanCosts"));
+    connect(loanCosts, &QAction::triggered, this, [this] { ShowLoanCosts(); });
+    ListMenu->insertAction(SaveReportAction, loanCosts);
+    insertAction(SaveReportAction, loanCosts);
+    toolkit::SetCommandShortcut(this, loanCosts, toolkit::kLoanCostsKey);
 }
 
 TForm2::~TForm2() = default;
@@ -57,6 +68,7 @@ void TForm2::ShowExtraPayments() {
     toolkit::guarded([this] {
         if (!extraPayments_) {
             extraPayments_ = std::make_unique<TExtraPayments>(tableLoan_, printer_);
+            toolkit::CloseWith(*extraPayments_, *this);
         }
         extraPayments_->Show();
         extraPayments_->raise();
@@ -64,8 +76,24 @@ void TForm2::ShowExtraPayments() {
     });
 }
 
+void TForm2::SetLoanCostsOpener(std::function<void(const core::Loan&)> open) {
+    openLoanCosts_ = std::move(open);
+}
+
+void TForm2::ShowLoanCosts() {
+    toolkit::guarded([this] {
+        if (openLoanCosts_) {
+            openLoanCosts_(tableLoan_);
+        }
+    });
+}
+
 void TForm2::FormActivate() {
     tableLoan_ = loan_;
+    // The open Extra Payments follows the table's loan at once, also when the build faults.
+    if (extraPayments_ && extraPayments_->isVisible()) {
+        extraPayments_->TableRebuilt();
+    }
     FillList([this](ScheduleSink& list) { BuildAmortizationTable(loan_, schedule_, list); });
 }
 

@@ -7,6 +7,7 @@
 #include "schedule_globals.h"
 #include "schedule_window.h"
 
+#include <functional>
 #include <memory>
 
 namespace schedules {
@@ -28,6 +29,10 @@ public:
     // payments do to the loan this table shows.
     void ShowExtraPayments();
     TExtraPayments* ExtraPayments() const { return extraPayments_.get(); }
+    // "Loan Costs...", in the list's menu: the window of what the loan this table shows costs,
+    // which the start-up opens through `open`.
+    void SetLoanCostsOpener(std::function<void(const core::Loan&)> open);
+    void ShowLoanCosts();
 
     // Hidden labels that carry only the fonts of the printed report.
     toolkit::TLabel* Label2;  // title font
@@ -44,6 +49,7 @@ private:
     core::Loan tableLoan_; // the loan as the last build read it
     // A window of its own (not a child of this one), made when first asked for.
     std::unique_ptr<TExtraPayments> extraPayments_;
+    std::function<void(const core::Loan&)> openLoanCosts_;
 };
 
 } // namespace schedules

@@ -128,6 +128,7 @@ void BalanceChart::SetTable(const QString& title, const QString& numberHeading,
     comparison_ = {};
     balanceName_ = QStringLiteral("Ending balance");
     comparisonName_.clear();
+    clearedBecause_.clear();
     hovered_ = -1;
     setWindowTitle(QStringLiteral("Balance Chart - ") + title_);
     setAccessibleName(windowTitle());
@@ -135,7 +136,16 @@ void BalanceChart::SetTable(const QString& title, const QString& numberHeading,
     update();
 }
 
+void BalanceChart::Clear(const QString& title, const QString& reason) {
+    SetTable(title, numberHeading_, {}, periodsPerYear_);
+    clearedBecause_ = reason;
+    setAccessibleDescription(Summary());
+}
+
 QString BalanceChart::Summary() const {
+    if (!clearedBecause_.isEmpty()) {
+        return clearedBecause_;
+    }
     if (rows_.empty()) {
         return QStringLiteral("The table is empty.");
     }
@@ -223,7 +233,9 @@ void BalanceChart::Paint(QPainter& painter, const QRectF& area, bool withReadOut
 
     if (rows_.empty()) {
         painter.setPen(Qt::black);
-        painter.drawText(frame.balance, Qt::AlignCenter, QStringLiteral("The table is empty."));
+        painter.drawText(frame.balance, Qt::AlignCenter | Qt::TextWordWrap,
+                         clearedBecause_.isEmpty() ? QStringLiteral("The table is empty.")
+                                                   : clearedBecause_);
         painter.restore();
         return;
     }
@@ -250,18 +262,9 @@ void BalanceChart::Paint(QPainter& painter, const QRectF& area, bool withReadOut
              {withExtras ? static_cast<double>(series_.extra[i]) : 0.0, kExtraColour},
              {static_cast<double>(series_.interest[i]), kInterestColour}}};
     };
-    double partLow = 0;
-    double partHigh = 0;
-    for (std::size_t i = 0; i < series_.principal.size(); ++i) {
-        double up = 0;
-        double down = 0;
-        for (const auto& [part, colour] : partsOf(i)) {
-            (part >= 0 ? up : down) += part;
-        }
-        partHigh = std::max(partHigh, up);
-        partLow = std::min(partLow, down);
-    }
-    const Axis parts = Axis::Spanning(partLow, partHigh, 4);
+    const PaymentsReach reach = PaymentsReachOf(series_);
+    const Axis parts =
+        Axis::Spanning(static_cast<double>(reach.least), static_cast<double>(reach.most), 4);
 
     toolkit::DrawDollarAxis(painter, frame.balance, dollars, QStringLiteral("Dollars"));
     toolkit::DrawTimeAxis(painter, frame.balance, years, QString());
@@ -290,12 +293,31 @@ void BalanceChart::Paint(QPainter& painter, const QRectF& area, bool withReadOut
             const double y0 = Y(frame.payments, parts, base);
             const double y1 = Y(frame.payments, parts, base + part);
             base += part;
-            painter.fillRect(
-                QRectF(QPointF(x - barWidth, std::min(y0, y1)), QPointF(x, std::max(y0, y1))),
-                colour);
+            // A lump's parts above the plot are cut at its top.
+            const double top = std::max(std::min(y0, y1), frame.payments.top());
+            const double bottom = std::max(y0, y1);
+            if (bottom > top) {
+                painter.fillRect(QRectF(QPointF(x - barWidth, top), QPointF(x, bottom)), colour);
+            }
         }
     }
     painter.setRenderHint(QPainter::Antialiasing);
+    // Each lump's extra beside the top of its bar, on the side with room for it.
+    for (const std::size_t i : reach.lumps) {
+        const double x = X(frame.payments, static_cast<double>(series_.years[i + 1]), years.high);
+        const QString value =
+            QStringLiteral("$") +
+            QLocale(QLocale::English).toString(static_cast<double>(series_.extra[i]), 'f', 2);
+        const QFontMetricsF metrics(painter.font(), painter.device());
+        const double width = metrics.horizontalAdvance(value) + 4 * u;
+        const double left =
+            x + 3 * u + width <= frame.payments.right() ? x + 3 * u : x - barWidth - 3 * u - width;
+        // On a white ground: the label stands over the top of the regular payments.
+        const QRectF label(left, frame.payments.top() + 2 * u, width, metrics.height());
+        painter.fillRect(label, QColor(255, 255, 255, 230));
+        painter.setPen(kExtraColour.darker(130));
+        painter.drawText(label, Qt::AlignHCenter | Qt::AlignVCenter, value);
+    }
 
     // The payment under the mouse: a guide through both plots and its figures.
     if (withReadOut && hovered_ >= 0) {

@@ -32,6 +32,9 @@ public:
     void SetTable(const QString& title, const QString& numberHeading,
                   const std::vector<ScheduleRow>& rows, int periodsPerYear);
     const BalanceSeries& Series() const { return series_; }
+    // No table, only why there is none to draw (the window's table stopped at a fault, or
+    // its figures no longer stand).
+    void Clear(const QString& title, const QString& reason);
     // The extra paid with each row (none by default), stacked between its principal and its
     // interest below; call after SetTable.
     void SetExtras(const std::vector<core::Extended>& extras);
@@ -81,6 +84,7 @@ private:
     BalanceSeries comparison_;
     QString balanceName_ = QStringLiteral("Ending balance");
     QString comparisonName_;
+    QString clearedBecause_;
     std::vector<std::pair<QString, std::function<void()>>> menuActions_;
     int hovered_ = -1;
     toolkit::TPrintDialog printDialog_;

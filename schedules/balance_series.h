@@ -26,4 +26,17 @@ struct BalanceSeries {
 
 BalanceSeries SeriesOf(const std::vector<ScheduleRow>& rows, int periodsPerYear);
 
+// How far the payments plot reaches up and down: each payment's parts stacked from 0. A few
+// payments carrying an extra so large that the regular payments would shrink to a thin band
+// (taller than `kLumpFactor` times the middle payment) are lumps: the plot leaves them out of
+// its height, draws them to its top and marks them with their extra.
+struct PaymentsReach {
+    core::Extended least = 0;       // at most 0
+    core::Extended most = 0;        // at least 0
+    std::vector<std::size_t> lumps; // rows, in order
+};
+inline constexpr int kLumpFactor = 3;
+inline constexpr std::size_t kMostLumps = 6;
+PaymentsReach PaymentsReachOf(const BalanceSeries& series);
+
 } // namespace schedules

@@ -18,6 +18,7 @@
 
 #include <QFontMetrics>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace schedules {
 
@@ -26,6 +27,12 @@ namespace {
 using toolkit::DesignFont;
 
 constexpr int kRowHeight = 28;
+// The designed client height, and the list's: on a screen with less room the list gives up
+// what is missing, down to a few lines, and Exit and Print move up with its foot.
+constexpr int kClientHeight = 618;
+constexpr int kListTop = 354;
+constexpr int kListHeight = 211;
+constexpr int kLeastListHeight = 76;
 
 QFont FormFont() {
     return DesignFont("MS Sans Serif", 13);
@@ -34,6 +41,9 @@ QFont FormFont() {
 QString Money(core::Extended value) {
     return QString::fromStdString(core::NumberToText(value, 0, 2));
 }
+
+const char* const kOtherLoan = "The Amortization Table now shows another loan: Compute to see "
+                               "what the extra payments do to it.";
 
 bool SameLoan(const core::Loan& a, const core::Loan& b) {
     return a.Amount.value() == b.Amount.value() && a.Rate.value() == b.Rate.value() &&
@@ -90,12 +100,17 @@ TExtraPayments::TExtraPayments(const core::Loan& tableLoan, toolkit::Printer& pr
                      printer, parent),
       tableLoan_(tableLoan) {
     SetCaption(QStringLiteral("Extra Payments"));
-    SetClientSize(600, 618);
     SetBorder(Border::Single, true, false);
-    ListBox1->setGeometry(19, 354, 562, 211);
-    Button1->move(206, 574);
-    Button2->move(306, 574);
+    FitListTo(kListHeight);
     Button2->setEnabled(false); // until a Compute has completed
+
+    // Why the list is empty, when a new loan of the table has cleared it.
+    Label2 =
+        new toolkit::TLabel(ListBox1->viewport(), "Label2", {8, 8, 530, 60}, QStringLiteral(" "));
+    Label2->setFont(FormFont());
+    Label2->setWordWrap(true);
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label2->hide();
 
     // Given its text by ShowLoan; a label made without one would stay hidden.
     Label1 = new toolkit::TLabel(this, "Label1", {16, 6, 568, 38}, QStringLiteral(" "));
@@ -179,10 +194,11 @@ TExtraPayments::TExtraPayments(const core::Loan& tableLoan, toolkit::Printer& pr
     }
 
     // The list's headings, right-aligned to the columns of its lines: the month in 3
-    // characters, then five figures in 11.
-    const QFontMetrics list(ListBox1->font());
-    const int character = list.horizontalAdvance(QLatin1Char('0'));
-    const int textLeft = ListBox1->x() + ListBox1->frameWidth() + 3;
+    // characters, then five figures in 11. A column ends where that many characters of the
+    // list's font end, measured whole (a character's width in whole pixels would add up its
+    // rounding across the line).
+    const QFontMetricsF list(ListBox1->font(), ListBox1);
+    const double textLeft = ListBox1->x() + ListBox1->frameWidth() + 3;
     const struct {
         const char* name;
         const char* caption;
@@ -197,7 +213,8 @@ TExtraPayments::TExtraPayments(const core::Loan& tableLoan, toolkit::Printer& pr
         {"Label32", "Balance", 1, 58},
     };
     for (const auto& heading : headings) {
-        const int right = textLeft + heading.lastColumn * character;
+        const int right = qRound(
+            textLeft + list.horizontalAdvance(QString(heading.lastColumn, QLatin1Char('0'))));
         auto* label =
             new toolkit::TLabel(this, heading.name, {right - 90, 316 + heading.row * 18, 90, 18},
                                 QString::fromLatin1(heading.caption));
@@ -232,10 +249,27 @@ ExtraPaymentTexts TExtraPayments::Texts() const {
 }
 
 void TExtraPayments::FormActivate() {
+    TableRebuilt();
+}
+
+void TExtraPayments::TableRebuilt() {
     ShowLoan();
     if (computed_ && !SameLoan(computedLoan_, tableLoan_)) {
-        ClearResults();
+        ClearResults(QString::fromLatin1(kOtherLoan));
     }
+}
+
+void TExtraPayments::FitToRoom(QSize room) {
+    FitListTo(kListHeight - std::max(0, kClientHeight - room.height()));
+}
+
+void TExtraPayments::FitListTo(int height) {
+    height = std::clamp(height, kLeastListHeight, kListHeight);
+    ListBox1->setGeometry(19, kListTop, 562, height);
+    const int buttonTop = kListTop + height + 9;
+    Button1->move(206, buttonTop);
+    Button2->move(306, buttonTop);
+    SetClientSize(600, kClientHeight - (kListHeight - height));
 }
 
 void TExtraPayments::ShowLoan() {
@@ -252,8 +286,12 @@ void TExtraPayments::ShowLoan() {
     Label1->setAccessibleName(Label1->text());
 }
 
-void TExtraPayments::ClearResults() {
+void TExtraPayments::ClearResults(const QString& reason) {
     computed_ = false;
+    clearedBecause_ = reason;
+    Label2->setText(reason);
+    Label2->show();
+    ListBox1->setAccessibleDescription(reason);
     rows_.clear();
     plainRows_.clear();
     ListBox1->Clear();
@@ -305,6 +343,9 @@ void TExtraPayments::Button3Click() {
         Edit10->setText(Money(summary.InterestSaved));
         Edit11->setText(Money(summary.withExtras.TotalExtra));
         Button2->setEnabled(true);
+        clearedBecause_.clear();
+        Label2->hide();
+        ListBox1->setAccessibleDescription(QString());
         RefreshChart();
     });
 }
@@ -393,6 +434,10 @@ std::string TExtraPayments::CsvText(CsvStyle style) const {
 }
 
 void TExtraPayments::DrawChart(BalanceChart& chart) const {
+    if (!clearedBecause_.isEmpty()) {
+        chart.Clear(windowTitle(), clearedBecause_);
+        return;
+    }
     chart.SetTable(windowTitle(), QStringLiteral("Month"), ChartRows(rows_), 12);
     std::vector<core::Extended> extras;
     extras.reserve(rows_.size());

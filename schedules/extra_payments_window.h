@@ -18,7 +18,9 @@ namespace schedules {
 // one-time payments (Add Payment gives another row); Compute (or Enter) checks the boxes,
 // showing one error box naming the first that is wrong, and lists the schedule with extras
 // against the plain table. The list has the table's menu (Copy Table, Export CSV, Show Chart,
-// Save Report as PDF); the chart draws the balance with and without the extras.
+// Save Report as PDF); the chart draws the balance with and without the extras. It follows
+// the table: a new loan there shows here at once and drops the figures of the old one, saying
+// why, and the table's Exit closes it. On a screen with little room the list is shorter.
 class TExtraPayments : public ScheduleWindow {
     Q_OBJECT
 public:
@@ -28,6 +30,9 @@ public:
                    QWidget* parent = nullptr);
 
     void FormActivate() override;
+    // The amortization table was built again: show the loan it read, and drop the figures of
+    // another loan, saying why. The table calls it while this window is open.
+    void TableRebuilt();
     // Compute: read the boxes, then build the schedule and the figures.
     void Button3Click();
     // Add Payment: one more row of one-time payment boxes, with the month box focused.
@@ -48,6 +53,7 @@ public:
     };
 
     toolkit::TLabel* Label1; // the loan the window computes from
+    toolkit::TLabel* Label2; // in the empty list: why a new loan cleared it
     toolkit::TEdit* Edit1;   // monthly extra
     toolkit::TEdit* Edit2;   // yearly extra
     toolkit::TEdit* Edit3;   // its month of the loan year
@@ -71,12 +77,17 @@ protected:
     void DrawChart(BalanceChart& chart) const override;
     // Closing keeps the boxes and the schedule; only a new loan clears them.
     void FormClose() override {}
+    void FitToRoom(QSize room) override;
 
 private:
     void ShowLoan();
-    void ClearResults();
+    // Drops the figures; the empty list and the chart say why.
+    void ClearResults(const QString& reason);
     void FocusRefused(const ExtraPaymentRefusal& refusal);
     void LayOutOneTimeRows();
+    // The list `height` pixels high (within its least and designed heights), Exit and Print
+    // under it and the window's foot under them.
+    void FitListTo(int height);
 
     const core::Loan& tableLoan_;
     core::Loan computedLoan_; // the loan of the figures shown
@@ -85,6 +96,7 @@ private:
     std::vector<ExtraPaymentRow> rows_;
     std::vector<ExtraPaymentRow> plainRows_;
     bool computed_ = false;
+    QString clearedBecause_; // why the figures were dropped, until the next Compute
     QWidget* oneTimePanel_;
 };
 

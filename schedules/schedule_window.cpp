@@ -4,12 +4,14 @@
 #include "schedule_window.h"
 
 #include "balance_chart.h"
+#include "core/fault.h"
 #include "list_box_rows.h"
 #include "save_file_dialog.h"
 #include "schedule_csv.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/message_dlg.h"
+#include "toolkit/opened_window.h"
 #include "toolkit/printer.h"
 #include "toolkit/save_file.h"
 #include "toolkit/save_report_pdf.h"
@@ -59,25 +61,20 @@ ScheduleWindow::ScheduleWindow(const char* name, const Layout& layout, toolkit::
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
-    // The menu opens on a right click, the Menu key or Shift+F10 (at the current line).
+    // The menu opens on a right click, the Menu key or Shift+F10 (at the current line); the
+    // window's own menu holds the same commands, for the keyboard on Exit or Print.
     ListMenu = new QMenu(this);
     ListMenu->setObjectName(QStringLiteral("ListMenu"));
     ListMenu->setAccessibleName(QStringLiteral("Table menu"));
     ListMenu->addAction(QStringLiteral("Copy Table"), this, [this] { CopyTable(); });
     ListMenu->addAction(QStringLiteral("Export CSV..."), this, [this] { ExportCsv(); });
     ListMenu->addAction(QStringLiteral("Show Chart..."), this, [this] { ShowChart(); });
+    addActions(ListMenu->actions());
     SaveReportAction = toolkit::AddSaveReportAction(this, Button2, [this] { SaveReportPdf(); });
     ListMenu->addAction(SaveReportAction);
     ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ListBox1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ListMenu->popup(ListBox1->viewport()->mapToGlobal(at)); });
-    auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), ListBox1, nullptr, nullptr,
-                                  Qt::WidgetWithChildrenShortcut);
-    connect(menuKey, &QShortcut::activated, this, [this] {
-        const QRect line = ListBox1->visualItemRect(ListBox1->currentItem());
-        ListMenu->popup(
-            ListBox1->viewport()->mapToGlobal(line.isValid() ? line.center() : QPoint(0, 0)));
-    });
     auto* copy = new QShortcut(QKeySequence::Copy, ListBox1, nullptr, nullptr,
                                Qt::WidgetWithChildrenShortcut);
     connect(copy, &QShortcut::activated, this, [this] { CopySelection(); });
@@ -164,10 +161,13 @@ void ScheduleWindow::ShowChart() {
             chart_->AddMenuAction(text, action);
         }
     }
-    DrawChart(*chart_);
-    chart_->show();
-    chart_->raise();
-    chart_->activateWindow();
+    if (stoppedAt_.isEmpty()) {
+        DrawChart(*chart_);
+    } else {
+        chart_->Clear(windowTitle(), stoppedAt_);
+    }
+    // It closes with this window.
+    toolkit::ShowOpenedFrom(*chart_, *this);
 }
 
 void ScheduleWindow::RefreshChart() {
@@ -178,8 +178,19 @@ void ScheduleWindow::RefreshChart() {
 
 void ScheduleWindow::FillList(const std::function<void(ScheduleSink&)>& build) {
     ListBoxRows list(*ListBox1, rows_);
+    stoppedAt_.clear();
     try {
         build(list);
+    } catch (const core::Fault& fault) {
+        list.Flush();
+        // The rows up to the fault are no schedule: the chart says why it draws none.
+        stoppedAt_ = QStringLiteral("The table stopped at \"%1\", so there is no schedule to "
+                                    "chart.")
+                         .arg(QString::fromStdString(core::FaultBoxText(fault)));
+        if (chart_ && chart_->isVisible()) {
+            chart_->Clear(windowTitle(), stoppedAt_);
+        }
+        throw;
     } catch (...) {
         list.Flush();
         RefreshChart();

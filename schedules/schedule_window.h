@@ -44,7 +44,8 @@ public:
     void CopySelection();
     // "Export CSV...": the table as CSV, to a file the user chooses.
     void ExportCsv();
-    // "Show Chart...": the chart window of the table, kept up to date while it is open.
+    // "Show Chart...": the chart window of the table, kept up to date while it is open and
+    // closed with the window.
     void ShowChart();
     BalanceChart* Chart() const { return chart_; }
     // Adds `text` to the chart window's context menu, running `action`.
@@ -106,6 +107,8 @@ private:
     QString csvName_;
     QString pdfName_;
     BalanceChart* chart_ = nullptr;
+    // Why the last build gave no schedule to chart (it stopped at a fault); empty when it did.
+    QString stoppedAt_;
     std::vector<std::pair<QString, std::function<void()>>> chartActions_;
 
 protected:

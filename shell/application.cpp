@@ -5,6 +5,7 @@
 
 #include "about_box.h"
 #include "core/product.h"
+#include "loan_costs/loan_costs_window.h"
 #include "main_menu_window.h"
 #include "new_mortgage/new_mortgage_window.h"
 #include "payoff/payoff_window.h"
@@ -59,6 +60,16 @@ void Application::CreateSecondaryWindows() {
 
     Form3->SetWindows(Form1, Form4, Form5, AboutBox);
     Form1->SetScheduleWindows(Form2, Form6);
+    const auto showLoanCosts = [this](const core::Loan& loan) { ShowLoanCosts(loan); };
+    Form1->SetLoanCostsOpener(showLoanCosts);
+    Form2->SetLoanCostsOpener(showLoanCosts);
+}
+
+void Application::ShowLoanCosts(const core::Loan& loan) {
+    if (!LoanCosts) {
+        LoanCosts = std::make_unique<loan_costs::TLoanCosts>(*printer);
+    }
+    LoanCosts->ShowLoan(loan);
 }
 
 namespace {

@@ -10,6 +10,9 @@
 #include <memory>
 #include <optional>
 
+namespace loan_costs {
+class TLoanCosts;
+}
 namespace new_mortgage {
 class TForm1;
 }
@@ -53,6 +56,10 @@ public:
     // The seven windows in the order they were created.
     QList<toolkit::TForm*> Windows() const;
 
+    // "Loan Costs..." of the new-mortgage window and the amortization table: the Loan Costs
+    // window, made when first asked for, opened for `loan`.
+    void ShowLoanCosts(const core::Loan& loan);
+
     AppState state;
     // The printer of the run, handed to every window that prints. It is made with those
     // windows, after the main menu's first paint, since opening the print service takes time.
@@ -65,6 +72,8 @@ public:
     payoff::TForm5* Form5 = nullptr;
     TAboutBox* AboutBox = nullptr;
     schedules::TForm6* Form6 = nullptr;
+    // Null until first asked for; a window of its own, destroyed before the printer.
+    std::unique_ptr<loan_costs::TLoanCosts> LoanCosts;
 };
 
 // Sets up the toolkit for a run: application name, resources, no settings, font substitutions.

@@ -4,12 +4,14 @@
 #include "form.h"
 
 #include "accessibility.h"
+#include "activation.h"
+#include "context_menu.h"
 #include "guarded.h"
+#include "opened_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 namespace toolkit {
 
@@ -19,6 +21,8 @@ TForm::TForm(const char* name, QWidget* parent) : QDialog(parent) {
     setSizeGripEnabled(false);
     SetBorder(Border::Single);
     InstallFormAccessibility();
+    InstallKeyboardMenus();
+    TrackActiveWindows();
 }
 
 void TForm::SetBorder(Border border, bool minimizeBox, bool maximizeBox) {
@@ -47,20 +51,23 @@ void TForm::Show() {
     if (isVisible()) {
         return;
     }
+    FitToRoom(RoomOnScreen(*this));
     if (!placed_) {
         placed_ = true;
         if (placement_ == Placement::Designed) {
             move(left_, top_);
-        } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            move(area.center() - QPoint(width() / 2, height() / 2));
+        } else {
+            CentreOnScreen(*this);
         }
     }
+    OpenFrom(*this, QApplication::activeWindow());
     show();
 }
 
 bool TForm::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
+    // The keyboard back from a box the form itself opened (a fault of FormActivate's own, say)
+    // is no new activation: running the handler again would only show the box again.
+    if (event->type() == QEvent::WindowActivate && !KeyboardReturnsFromOwnDialog(this)) {
         guarded([this] { FormActivate(); });
     }
     return QDialog::event(event);

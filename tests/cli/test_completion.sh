@@ -35,7 +35,7 @@ expect() {
     fi
 }
 
-expect "quorvel-cli " "--help --version amortize biweekly payoff refinance solve"
+expect "quorvel-cli " "--help --version amortize apr biweekly costs payoff refinance solve"
 expect "quorvel-cli so" "solve"
 expect "quorvel-cli solve --f" "--find"
 expect "quorvel-cli solve --find " "amount life payment rate"
@@ -47,6 +47,8 @@ expect "quorvel-cli amortize --amount 1 --extra-" \
     "--extra-month --extra-monthly --extra-once --extra-yearly"
 expect "quorvel-cli payoff --capital-gains-tax 20 --" \
     "--capital-gains-tax --help --json --marginal-tax --rate --report"
+expect "quorvel-cli apr --period 2-" "2-months 2-weeks"
+expect "quorvel-cli costs --day-basis " "360 365"
 expect "quorvel-cli frobnicate --" ""
 (
     cd "$scratch" && touch loan-report.pdf loan.csv

@@ -18,6 +18,9 @@ REFINANCE = ["--current-rate", "9", "--proposed-rate", "7", "--balance", "80000"
              "--payment", "804.62", "--new-balance", "80000", "--cash-outlay", "2000",
              "--proposed-life", "30"]
 PAYOFF = ["--rate", "8", "--marginal-tax", "28", "--capital-gains-tax", "20"]
+COSTS = ["--amount", "162000", "--rate", "3.875", "--life", "30", "--points", "0.25",
+         "--fees", "1397", "--prepaid-interest-days", "15", "--property-value", "180000",
+         "--mortgage-insurance", "82"]
 
 # (schema, command line, standard input, exit status)
 CASES = [
@@ -57,6 +60,17 @@ CASES = [
     ("payoff", ["payoff"] + PAYOFF, None, 0),
     ("payoff", ["payoff", "--rate", "8", "--marginal-tax", "101"], None, 1),
     ("payoff", ["payoff", "--rate", "1e39"], None, 2),
+    ("costs", ["costs"] + COSTS, None, 0),
+    ("costs", ["costs"] + COSTS + ["--closing-date", "2013-04-15", "--first-payment-date",
+                                   "2013-06-01", "--disclosed-apr", "4.3",
+                                   "--disclosed-finance-charge", "120000"], None, 0),
+    ("costs", ["costs", "--amount", "162000", "--rate", "3.875", "--life", "30"], None, 0),
+    ("costs", ["costs", "--amount", "162000", "--rate", "3.875", "--life", "30.01"], None, 1),
+    ("apr", ["apr", "--amount-financed", "5000", "--payment", "230x24"], None, 0),
+    ("apr", ["apr", "--amount-financed", "1000", "--payment", "1080x1", "--advance-date",
+             "1978-01-03", "--first-payment-date", "1978-09-15", "--disclosed-apr", "11"],
+     None, 0),
+    ("apr", ["apr", "--amount-financed", "5000", "--payment", "230"], None, 1),
 ]
 
 

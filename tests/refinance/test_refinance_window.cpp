@@ -268,7 +268,9 @@ private slots:
         QCOMPARE(offered, form_->BreakEvenAction);
         refinance::BreakEvenChart* chart = form_->Chart();
         QVERIFY(chart && chart->isVisible());
-        QCOMPARE(chart->accessibleName(), QString("Break-Even Chart"));
+        // Its caption is what a screen reader announces.
+        QCOMPARE(chart->accessibleName(), QString("Refinance Break-Even"));
+        QCOMPARE(chart->windowTitle(), chart->accessibleName());
         QCOMPARE(chart->accessibleDescription(),
                  QString("Cash outlay $2000.00 against the savings of 360 months. Simple "
                          "break-even: month 8. Discounted at 7.00 %: month 8."));
@@ -291,9 +293,54 @@ private slots:
         dialogs_.Clear();
         QCOMPARE(chart->Shown().simpleMonth, std::optional<int>(20));
 
-        form_->Button2->click(); // Exit
+        form_->Button2->click(); // Exit: the chart of figures that no longer stand goes too
         QVERIFY(!form_->BreakEvenAction->isEnabled());
         QVERIFY(!form_->SaveReportAction->isEnabled());
+        QVERIFY(!chart->isVisible());
+        // The title bar's close box closes it as well.
+        form_->Show();
+        ComputeFirstExample();
+        form_->ShowBreakEven();
+        QVERIFY(chart->isVisible());
+        form_->close();
+        QVERIFY(!form_->isVisible());
+        QVERIFY(!chart->isVisible());
+    }
+
+    // With no cash outlay the refinance pays back at once (not "month 0"); a Compute that
+    // stops at a fault leaves no break-even standing, and the open chart says so.
+    void breakEvenWithoutOutlayAndAfterAFault() {
+        const QStringList noOutlay = {"9", "7", "80000", "804.62", "80000", "0", "30"};
+        for (int box = 1; box <= 7; ++box) {
+            Type(form_->Box(box), noOutlay[box - 1]);
+        }
+        form_->Button1->click();
+        form_->ShowBreakEven();
+        refinance::BreakEvenChart* chart = form_->Chart();
+        QCOMPARE(chart->accessibleDescription(),
+                 QString("No cash outlay: the refinance pays back at once. Savings of 360 "
+                         "months."));
+        QVERIFY(!chart->Summary().contains("month 0"));
+
+        // 32768 months of the net present value: beyond its 16-bit count.
+        const QStringList tooLong = {"0.01", "7", "100000000", "3487.30", "1000", "0", "1", "0"};
+        for (int box = 1; box <= 7; ++box) {
+            Type(form_->Box(box), tooLong[box - 1]);
+        }
+        Type(form_->Edit13, tooLong[7]);
+        form_->Button1->click();
+        QCOMPARE(dialogs_.Texts(), QStringList{"Range check error."});
+        dialogs_.Clear();
+        const QString stopped("The last Compute stopped at \"Range check error.\": Compute again "
+                              "to see when the refinance pays back.");
+        QCOMPARE(chart->accessibleDescription(), stopped);
+        QVERIFY(chart->Shown().plain.empty());
+        // Opened again, it still says so; a completed Compute draws the months again.
+        chart->close();
+        form_->ShowBreakEven();
+        QCOMPARE(chart->Summary(), stopped);
+        ComputeFirstExample();
+        QCOMPARE(chart->Shown().simpleMonth, std::optional<int>(8));
     }
 
 private:

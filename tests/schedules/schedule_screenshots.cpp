@@ -120,6 +120,23 @@ int main(int argc, char** argv) {
 
     extra.ShowChart();
     Save(*extra.Chart(), dir, QStringLiteral("extra-payments-chart"));
+    // One large one-time payment: the monthly parts keep the plot, the lump is marked.
+    for (toolkit::TEdit* box :
+         {extra.Edit1, extra.Edit2, extra.Edit3, extra.OneTime[1].month, extra.OneTime[1].amount}) {
+        box->clear();
+    }
+    extra.OneTime[0].amount->setText(QStringLiteral("10000"));
+    extra.Button3Click();
+    Save(*extra.Chart(), dir, QStringLiteral("extra-payments-chart-lump"));
+    // The table reads another loan: the figures go, and the list and the chart say why.
+    loan = LoanOf(100000, 8, 950, 15);
+    form2.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form2)) {
+        qWarning("the table did not become active");
+    }
+    Save(extra, dir, QStringLiteral("extra-payments-other-loan"));
+    Save(*extra.Chart(), dir, QStringLiteral("extra-payments-chart-other-loan"));
+    extra.Button3Click();
     if (qEnvironmentVariableIsSet("KEEP_OPEN")) {
         extra.Chart()->hide();
         extra.raise();

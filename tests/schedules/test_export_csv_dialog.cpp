@@ -9,6 +9,7 @@
 #include "toolkit/printer.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -37,33 +38,53 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath("decimal-comma.csv");
         QStringList offered;
-        bool answered = false;
-        // The dialog runs its own loop: it is answered from a timer while it is up.
+        bool typed = false;
+        bool givenUp = false;
+        QElapsedTimer sinceTyped;
+        // The dialog runs its own loop: it is answered from a timer while it is up. Return is
+        // pressed again while the dialog stays (the name's completer may take the first one),
+        // and after ten seconds the dialog is cancelled, so the test ends whatever the dialog
+        // does.
         QTimer answer;
         answer.setInterval(50);
         connect(&answer, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible() || answered) {
+            if (dialog == nullptr || !dialog->isVisible()) {
                 return;
             }
-            answered = true;
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            if (typed && sinceTyped.elapsed() > 10000) {
+                givenUp = true;
+                dialog->reject();
+                return;
+            }
+            if (typed || name == nullptr) {
+                if (name != nullptr) {
+                    QTest::keyClick(name, Qt::Key_Return);
+                } else if (!typed) {
+                    typed = true;
+                    sinceTyped.start();
+                }
+                return;
+            }
+            typed = true;
+            sinceTyped.start();
             offered = dialog->nameFilters();
             dialog->selectNameFilter("CSV, decimal comma (*.csv)");
             // The file name typed over the one suggested, as a user types it.
-            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-            QVERIFY(name != nullptr);
             name->selectAll();
             QTest::keyClicks(name, path);
             if (const QString dir = qEnvironmentVariable("QUORVEL_SCREENSHOTS"); !dir.isEmpty()) {
                 QTest::qWait(200);
                 dialog->grab().save(dir + "/export-csv-dialog.png");
             }
-            QTest::keyClick(dialog, Qt::Key_Return);
+            QTest::keyClick(name, Qt::Key_Return);
         });
         answer.start();
         form.ExportCsv();
         answer.stop();
-        QVERIFY(answered);
+        QVERIFY2(typed, "no file dialog with a file name box came up");
+        QVERIFY2(!givenUp, "the file dialog did not take the typed name");
         QCOMPARE(offered,
                  (QStringList{"CSV files (*.csv)", "CSV, decimal comma (*.csv)", "All files (*)"}));
         QFile file(path);

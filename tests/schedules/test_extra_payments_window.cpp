@@ -83,8 +83,9 @@ private slots:
         for (const QAction* action : actions) {
             texts << action->text();
         }
-        QCOMPARE(texts, (QStringList{"Copy Table", "Export CSV...", "Show Chart...",
-                                     "Extra Payments...", "Save Report as PDF..."}));
+        QCOMPARE(texts,
+                 (QStringList{"Copy Table", "Export CSV...", "Show Chart...", "Extra Payments...",
+                              "Loan Costs...", "Save Report as PDF..."}));
         actions.at(3)->trigger();
         TExtraPayments* extra = form2_->ExtraPayments();
         QVERIFY(extra && extra->isVisible());
@@ -364,7 +365,86 @@ private slots:
         QCOMPARE(chart.Series().balance.size(), std::size_t{11});
     }
 
+    // Extra Payments and the charts follow the table they were opened from: a new loan in
+    // the table shows in Extra Payments at once (no click into it) and clears its figures and
+    // its chart, saying why; the table's Exit closes all of them.
+    void followsTheTableAndClosesWithIt() {
+        form2_->ShowChart();
+        schedules::BalanceChart* tableChart = form2_->Chart();
+        form2_->ShowExtraPayments();
+        TExtraPayments& extra = *form2_->ExtraPayments();
+        QVERIFY(Activate(&extra));
+        extra.Button3Click();
+        QCOMPARE(extra.ListBox1->count(), 11);
+        QVERIFY(!extra.Label2->isVisible());
+        extra.ShowChart();
+        schedules::BalanceChart* extraChart = extra.Chart();
+        QVERIFY(extraChart->isVisible());
+        QCOMPARE(extraChart->Series().principal.size(), std::size_t{11});
+
+        SetLoan(loan_, 2000, 0, 100, 2);
+        QVERIFY(Activate(form2_.get()));
+        QVERIFY(extra.Label1->text().contains("$2000.00 at 0.00% a year"));
+        QCOMPARE(extra.ListBox1->count(), 0);
+        QCOMPARE(extra.Edit8->text(), QString());
+        const QString why("The Amortization Table now shows another loan: Compute to see what "
+                          "the extra payments do to it.");
+        QVERIFY(extra.Label2->isVisible());
+        QCOMPARE(extra.Label2->text(), why);
+        QCOMPARE(extra.ListBox1->accessibleDescription(), why);
+        QVERIFY(extraChart->Series().principal.empty());
+        QCOMPARE(extraChart->Summary(), why);
+        QCOMPARE(tableChart->Series().principal.size(), std::size_t{24});
+        // The same loan again clears nothing more; a Compute draws both again.
+        extra.Button3Click();
+        QVERIFY(!extra.Label2->isVisible());
+        QCOMPARE(extraChart->Series().principal.size(), std::size_t{20});
+        QVERIFY(Activate(form2_.get()));
+        QCOMPARE(extra.ListBox1->count(), 20);
+
+        form2_->Button1Click(); // Exit
+        QVERIFY(!form2_->isVisible());
+        QVERIFY(!extra.isVisible());
+        QVERIFY(!extraChart->isVisible());
+        QVERIFY(!tableChart->isVisible());
+        // Opened again, the window keeps its boxes and figures, as its own Exit does.
+        form2_->Show();
+        form2_->ShowExtraPayments();
+        QCOMPARE(extra.ListBox1->count(), 20);
+    }
+
+    // A table stopped by a fault is no schedule: its chart says so instead of drawing the
+    // rows up to the fault as a loan paid off.
+    void theTablesChartSaysWhyATableStopped() {
+        form2_->ShowChart();
+        schedules::BalanceChart* chart = form2_->Chart();
+        QCOMPARE(chart->Series().principal.size(), std::size_t{12});
+        SetLoan(loan_, 1000, 12, 100, 2730.6L);
+        QVERIFY(ActivateAgain(form2_.get()));
+        QCOMPARE(dialogs_->Texts(), QStringList{"Range check error."});
+        dialogs_->Clear();
+        const QString why("The table stopped at \"Range check error.\", so there is no schedule "
+                          "to chart.");
+        QVERIFY(chart->Series().principal.empty());
+        QCOMPARE(chart->accessibleDescription(), why);
+        chart->close();
+        form2_->ShowChart();
+        QCOMPARE(chart->Summary(), why);
+        SetLoan(loan_, 1000, 12, 100, 1);
+        chart->close();
+        QVERIFY(ActivateAgain(form2_.get()));
+        form2_->ShowChart();
+        QCOMPARE(chart->Series().principal.size(), std::size_t{12});
+    }
+
 private:
+    // Activates `window` afresh, by way of another window.
+    bool ActivateAgain(QWidget* window) {
+        other_.show();
+        return Activate(&other_) && Activate(window);
+    }
+
+    QWidget other_;
     core::Loan loan_;
     schedules::ScheduleGlobals schedule_;
     toolkit::Printer printer_;

@@ -146,4 +146,53 @@ TEST(BalanceSeries, FiguresAreThoseOfTheTable) {
     EXPECT_TRUE(schedules::SeriesOf({}, 12).years.empty());
 }
 
+// The payments plot's reach: a few payments with a large one-time extra do not set its
+// height, so the regular payments stay readable; a schedule's own tall payments do.
+TEST(PaymentsReach, LumpsAreLeftOutOfThePlotsHeight) {
+    struct Case {
+        const char* name;
+        std::vector<core::Extended> extra; // on payments of 100 principal and 50 interest
+        core::Extended most;
+        std::vector<std::size_t> lumps;
+    };
+    const Case cases[] = {
+        {"no extras", {}, 150, {}},
+        {"every payment the same extra", {25, 25, 25, 25, 25, 25, 25, 25}, 175, {}},
+        // A $10,000 payment used to set the plot to $10,150 and flatten the rest.
+        {"one lump", {0, 0, 10000, 0, 0, 0, 0, 0}, 150, {2}},
+        {"two lumps and a modest extra", {0, 5000, 0, 40, 0, 0, 0, 9000}, 190, {1, 7}},
+        {"an extra within three payments", {0, 0, 300, 0, 0, 0, 0, 0}, 450, {}},
+        {"just over three payments", {0, 0, 301, 0, 0, 0, 0, 0}, 150, {2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        schedules::BalanceSeries series;
+        series.principal.assign(8, 100);
+        series.interest.assign(8, 50);
+        series.extra = c.extra;
+        const schedules::PaymentsReach reach = schedules::PaymentsReachOf(series);
+        EXPECT_EQ(reach.most, c.most);
+        EXPECT_EQ(reach.least, 0);
+        EXPECT_EQ(reach.lumps, c.lumps);
+    }
+    // A yearly extra is the schedule's shape: twenty tall payments are all drawn whole.
+    schedules::BalanceSeries yearly;
+    yearly.principal.assign(240, 600);
+    yearly.interest.assign(240, 168.91L);
+    yearly.extra.assign(240, 0);
+    for (std::size_t i = 11; i < 240; i += 12) {
+        yearly.extra[i] = 5000;
+    }
+    const schedules::PaymentsReach reach = schedules::PaymentsReachOf(yearly);
+    EXPECT_TRUE(reach.lumps.empty());
+    EXPECT_EQ(reach.most, 5768.91L);
+    // A part below 0 (a payment short of its interest) reaches down.
+    schedules::BalanceSeries negative;
+    negative.principal = {-20, -10};
+    negative.interest = {120, 110};
+    const schedules::PaymentsReach down = schedules::PaymentsReachOf(negative);
+    EXPECT_EQ(down.least, -20);
+    EXPECT_EQ(down.most, 120);
+}
+
 } // namespace

@@ -304,8 +304,9 @@ private slots:
         for (const QAction* action : form2_->ListMenu->actions()) {
             entries << action->text();
         }
-        QCOMPARE(entries, (QStringList{"Copy Table", "Export CSV...", "Show Chart...",
-                                       "Extra Payments...", "Save Report as PDF..."}));
+        QCOMPARE(entries,
+                 (QStringList{"Copy Table", "Export CSV...", "Show Chart...", "Extra Payments...",
+                              "Loan Costs...", "Save Report as PDF..."}));
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(form2_->ListMenu, Qt::Key_Down);
         QTest::keyClick(form2_->ListMenu, Qt::Key_Return);

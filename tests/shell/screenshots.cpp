@@ -3,6 +3,7 @@
 
 // Writes a PNG of every window after the road of a typical use, for looking at them as a user
 // would: quorvel-screenshots OUTDIR
+#include "loan_costs/loan_costs_window.h"
 #include "new_mortgage/new_mortgage_window.h"
 #include "payoff/payoff_window.h"
 #include "refinance/break_even_chart.h"
@@ -12,6 +13,7 @@
 #include "shell/about_box.h"
 #include "shell/application.h"
 #include "shell/main_menu_window.h"
+#include "tests/loan_costs/window_loans.h"
 #include "tests/support/sample_loans.h"
 #include "toolkit/message_dlg.h"
 
@@ -58,6 +60,19 @@ int main(int argc, char** argv) {
     form1.Button1Click();
     Save(application.Form6, dir, QStringLiteral("form6-bi-weekly"));
 
+    // The loan's costs, opened from the new-mortgage window's menu for a loan of its own.
+    form1.Edit2->setText(QString::fromLatin1(window_loans::kScreenshot.amount));
+    form1.Edit3->setText(QString::fromLatin1(window_loans::kScreenshot.rate));
+    form1.Edit4->setText(QString::fromLatin1(window_loans::kScreenshot.life));
+    form1.Button8Click();
+    form1.LoanCostsAction->trigger();
+    loan_costs::TLoanCosts& costs = *application.LoanCosts;
+    for (const auto& [box, text] : window_loans::kScreenshot.more) {
+        costs.InputBox(box)->setText(QString::fromLatin1(text));
+    }
+    costs.Compute();
+    Save(&costs, dir, QStringLiteral("loan-costs"));
+
     refinance::TForm4& form4 = *application.Form4;
     form4.Show();
     Save(&form4, dir, QStringLiteral("form4-start"));
@@ -78,6 +93,10 @@ int main(int argc, char** argv) {
     form4.Edit13->setText(QStringLiteral("7"));
     form4.Button1Click();
     Save(form4.Chart(), dir, QStringLiteral("break-even-late"));
+    // No cash outlay: paid back at once.
+    form4.Box(6)->setText(QStringLiteral("0"));
+    form4.Button1Click();
+    Save(form4.Chart(), dir, QStringLiteral("break-even-no-outlay"));
 
     payoff::TForm5& form5 = *application.Form5;
     form5.Show();

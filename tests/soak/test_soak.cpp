@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // A seeded random walk of user actions over every window, those opened on first use too
-// (Extra Payments, the charts, Break-Even): clicks, typing any characters, Enter, Exit, close
-// boxes, activation switches, Print, and the context menus (Save Report as PDF, Export CSV,
+// (Extra Payments, Loan Costs, the charts, Break-Even): clicks, typing any characters, Enter, Exit,
+// close boxes, activation switches, Print, and the context menus (Save Report as PDF, Export CSV,
 // Show Chart). After each action the application must still answer, no window may be lost,
 // and every text the program wrote must be one the rules can produce; the walk must reach
 // every window. QUORVEL_SOAK_SEED and QUORVEL_SOAK_ACTIONS replay or lengthen a walk.
@@ -71,10 +71,11 @@ bool IsBoxFigure(const QString& text, const QString& prefix) {
 }
 
 // A schedule line: the row number in 3, then four figures of 11 with 2 decimals (five with
-// the extra payment), each wider when it needs to be.
+// the extra payment, seven in the lender's schedule of Loan Costs), each wider when it needs
+// to be.
 bool IsScheduleLine(const QString& line) {
     static const QRegularExpression format(
-        QStringLiteral("^[ 0-9]{3,}( *-?[0-9]+\\.[0-9]{2}){4,5}$"));
+        QStringLiteral("^[ 0-9]{3,}( *-?[0-9]+\\.[0-9]{2}){4,7}$"));
     return format.match(line).hasMatch();
 }
 
@@ -390,8 +391,9 @@ private slots:
         names.sort();
         qInfo("windows reached: %s", qPrintable(names.join(QStringLiteral(", "))));
         if (actions >= 10000) {
-            for (const char* caption : {"Extra Payments", "Balance Chart", "Refinance Break-Even",
-                                        "Amortization Table", "Bi-Weekly Payment Results"}) {
+            for (const char* caption :
+                 {"Extra Payments", "Balance Chart", "Refinance Break-Even", "Amortization Table",
+                  "Bi-Weekly Payment Results", "Loan Costs"}) {
                 QVERIFY2(reached.contains(QLatin1String(caption)), caption);
             }
             QVERIFY2(savedKinds.contains(QStringLiteral("pdf")), "no report saved as PDF");
