@@ -13,17 +13,35 @@
 
 namespace toolkit {
 
-Printer::Printer()
-    : device_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      queue_(QPrinterInfo::defaultPrinterName()) {
-    if (!queue_.isEmpty()) {
-        SelectPrinter(queue_);
-    }
-}
+Printer::Printer() = default;
 
 Printer::~Printer() = default;
 
+QPrinter& Printer::Made() const {
+    if (!device_) {
+        device_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        queue_ = QPrinterInfo::defaultPrinterName();
+        if (!queue_.isEmpty()) {
+            device_->setOutputFormat(QPrinter::NativeFormat);
+            device_->setPrinterName(queue_);
+        }
+    }
+    return *device_;
+}
+
+QPrinter& Printer::Device() {
+    return Made();
+}
+
+QString Printer::PrinterName() const {
+    if (pdfFile_.isEmpty()) {
+        Made();
+    }
+    return queue_;
+}
+
 void Printer::SelectPrinter(const QString& queueName) {
+    Made();
     const bool sameQueue =
         device_->outputFormat() == QPrinter::NativeFormat && device_->printerName() == queueName;
     queue_ = queueName;
@@ -36,6 +54,7 @@ void Printer::SelectPrinter(const QString& queueName) {
 }
 
 void Printer::UseOwnBorderOnly() {
+    Made();
     device_->setFullPage(false);
     if (device_->outputFormat() == QPrinter::NativeFormat) {
         // Setting the size again makes the queue's driver give its unprintable border for it,
@@ -48,6 +67,7 @@ void Printer::UseOwnBorderOnly() {
 }
 
 void Printer::SelectPdfFile(const QString& path) {
+    Made();
     queue_.clear();
     pdfFile_ = path;
     device_->setOutputFormat(QPrinter::PdfFormat);
@@ -59,6 +79,7 @@ bool Printer::Valid() const {
     if (!pdfFile_.isEmpty()) {
         return PdfFileWritable(pdfFile_);
     }
+    Made();
     return !queue_.isEmpty() && device_->outputFormat() == QPrinter::NativeFormat &&
            device_->printerName() == queue_ && !QPrinterInfo::printerInfo(queue_).isNull() &&
            QueueTakesJobs(queue_);

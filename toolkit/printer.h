@@ -18,7 +18,9 @@ namespace toolkit {
 // every window that prints: the printer chosen in the last confirmed print dialog (at first
 // the system's default print queue), and the current font, which a report begins in and
 // leaves for the next one. It prints to a queue of the system's print service (CUPS) or, for
-// scripts and tests, to a PDF file.
+// scripts and tests, to a PDF file. The Qt printer and the default queue are asked for at the
+// first use, not at start-up: the print service's plug-in and libraries are several MiB that a
+// run which never prints does not need.
 class Printer {
 public:
     Printer();
@@ -31,7 +33,7 @@ public:
     // Chooses a PDF file as the printer (US Letter, a quarter-inch border).
     void SelectPdfFile(const QString& path);
     // The chosen queue's name; empty when a PDF file is chosen or there is no printer.
-    QString PrinterName() const { return queue_; }
+    QString PrinterName() const;
     QString PdfFile() const { return pdfFile_; }
 
     // The current font (the canvas font of the printer).
@@ -54,15 +56,17 @@ public:
     void PrintPage(const PagePainter& paint);
 
     // The Qt printer behind the choice, for the print dialog.
-    QPrinter& Device() { return *device_; }
+    QPrinter& Device();
 
 private:
+    // The Qt printer, made at the first use with the system's default queue chosen.
+    QPrinter& Made() const;
     bool Valid() const;
     // No margins but the printer's own unprintable border.
     void UseOwnBorderOnly();
 
-    std::unique_ptr<QPrinter> device_;
-    QString queue_;
+    mutable std::unique_ptr<QPrinter> device_;
+    mutable QString queue_;
     QString pdfFile_;
     reports::FontDescription font_ = reports::DefaultPrinterFont();
     bool printing_ = false;
