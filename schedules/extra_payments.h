@@ -56,6 +56,14 @@ public:
     virtual void Append(const ExtraPaymentRow& row) = 0;
 };
 
+// The sink for a caller that needs every row: it keeps them in order.
+class ExtraPaymentRowList : public ExtraPaymentSink {
+public:
+    void Clear() override { rows.clear(); }
+    void Append(const ExtraPaymentRow& row) override { rows.push_back(row); }
+    std::vector<ExtraPaymentRow> rows;
+};
+
 // How one schedule ends: its months, whether the last one cleared the balance, and its sums.
 struct ScheduleTotals {
     int months = 0;

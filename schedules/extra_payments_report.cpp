@@ -47,19 +47,12 @@ void WriteColumnHeading(reports::ReportWriter& out) {
 // A page's heading stands with at least this many rows under it.
 constexpr int kRowsUnderHeading = 3;
 
-class Rows : public ExtraPaymentSink {
-public:
-    void Clear() override { rows.clear(); }
-    void Append(const ExtraPaymentRow& row) override { rows.push_back(row); }
-    std::vector<ExtraPaymentRow> rows;
-};
-
 } // namespace
 
 void WriteExtraPaymentsReport(reports::ReportWriter& out, const core::Loan& loan,
                               const ExtraPaymentPlan& plan, ExtraPaymentGlobals& globals) {
     // The figures come before the rows, so the whole schedule is computed first.
-    Rows list;
+    ExtraPaymentRowList list;
     const ExtraPaymentSummary summary = BuildExtraPaymentSummary(loan, plan, globals, list);
 
     const reports::ReportFonts& fonts = reports::AmortizationFonts();

@@ -51,13 +51,6 @@ bool SameLoan(const core::Loan& a, const core::Loan& b) {
            a.SumOfPayments.value() == b.SumOfPayments.value();
 }
 
-class RowList : public ExtraPaymentSink {
-public:
-    void Clear() override { rows.clear(); }
-    void Append(const ExtraPaymentRow& row) override { rows.push_back(row); }
-    std::vector<ExtraPaymentRow> rows;
-};
-
 // The chart draws a schedule's balance and parts; the extra is drawn apart.
 std::vector<ScheduleRow> ChartRows(const std::vector<ExtraPaymentRow>& rows) {
     std::vector<ScheduleRow> chart;
@@ -315,8 +308,8 @@ void TExtraPayments::Button3Click() {
             FocusRefused(*refusal);
             return;
         }
-        RowList list;
-        RowList plain;
+        ExtraPaymentRowList list;
+        ExtraPaymentRowList plain;
         ExtraPaymentGlobals globals;
         const ExtraPaymentSummary summary =
             BuildExtraPaymentSummary(loan, plan, globals, list, &plain);

@@ -20,18 +20,20 @@ using schedules::ExtraPaymentRow;
 using schedules::ExtraPaymentTexts;
 using schedules_test::LoanOf;
 
-class Lines : public schedules::ExtraPaymentSink {
-public:
-    void Clear() override {
-        ++clears;
-        lines.clear();
-    }
-    void Append(const ExtraPaymentRow& row) override {
+// A list still holding a row of an earlier build, so a test sees whether the build cleared it.
+schedules::ExtraPaymentRowList StaleList() {
+    schedules::ExtraPaymentRowList list;
+    list.rows.push_back({99, 1, 1, 1, 1, 1});
+    return list;
+}
+
+std::vector<std::string> LinesOf(const std::vector<ExtraPaymentRow>& rows) {
+    std::vector<std::string> lines;
+    for (const ExtraPaymentRow& row : rows) {
         lines.push_back(schedules::ExtraPaymentLine(row));
     }
-    std::vector<std::string> lines{"stale"};
-    int clears = 0;
-};
+    return lines;
+}
 
 ExtraPaymentPlan Plan(core::Extended monthly, core::Extended yearly = 0, int yearlyMonth = 0,
                       std::vector<ExtraPaymentPlan::OneTime> oneTime = {}) {
@@ -164,11 +166,10 @@ TEST(ExtraPaymentSchedule, HandWorkedLoans) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         schedules::ExtraPaymentGlobals globals;
-        Lines list;
+        schedules::ExtraPaymentRowList list = StaleList();
         const schedules::ScheduleTotals totals =
             schedules::BuildExtraPaymentSchedule(c.loan, c.plan, globals, list);
-        EXPECT_EQ(list.lines, c.lines);
-        EXPECT_EQ(list.clears, 1);
+        EXPECT_EQ(LinesOf(list.rows), c.lines);
         EXPECT_EQ(totals.months, static_cast<int>(c.months));
         EXPECT_EQ(totals.paidOff, c.paidOff);
         EXPECT_EQ(Money(totals.TotalInterest), c.totalInterest);
@@ -222,12 +223,7 @@ TEST(ExtraPaymentSchedule, ZeroExtrasReproduceTheTable) {
                 }
             }
             schedules::ExtraPaymentGlobals globals;
-            class Rows : public schedules::ExtraPaymentSink {
-            public:
-                void Clear() override { rows.clear(); }
-                void Append(const ExtraPaymentRow& row) override { rows.push_back(row); }
-                std::vector<ExtraPaymentRow> rows;
-            } rows;
+            schedules::ExtraPaymentRowList rows;
             schedules::BuildExtraPaymentSchedule(loan, plan, globals, rows);
             ASSERT_EQ(rows.rows.size(), expected.size());
             for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -250,10 +246,10 @@ TEST(ExtraPaymentSummary, AgainstThePlainTable) {
     // The plain table of 1000 at 12 % clears in month 11 with 58.98 of interest (the worked
     // table's interest column); 100 a month more clears it in month 6 with 31.12.
     schedules::ExtraPaymentGlobals globals;
-    Lines list;
+    schedules::ExtraPaymentRowList list;
     const schedules::ExtraPaymentSummary summary =
         schedules::BuildExtraPaymentSummary(LoanOf(1000, 12, 100, 1), Plan(100), globals, list);
-    EXPECT_EQ(list.lines.size(), 6u);
+    EXPECT_EQ(list.rows.size(), 6u);
     EXPECT_EQ(summary.plain.months, 11);
     EXPECT_TRUE(summary.plain.paidOff);
     EXPECT_EQ(Money(summary.plain.TotalInterest), "58.98");
@@ -269,13 +265,13 @@ TEST(ExtraPaymentSummary, AgainstThePlainTable) {
 
 TEST(ExtraPaymentSchedule, CountBeyondSixteenBitsStopsBeforeTheListIsTouched) {
     schedules::ExtraPaymentGlobals globals;
-    Lines list;
+    schedules::ExtraPaymentRowList list = StaleList();
     EXPECT_EQ(FaultOf([&] {
                   schedules::BuildExtraPaymentSchedule(LoanOf(1000, 12, 100, 2730.6L), Plan(1),
                                                        globals, list);
               }),
               core_test::kRangeCheck);
-    EXPECT_EQ(list.clears, 0);
+    EXPECT_EQ(LinesOf(list.rows), LinesOf(StaleList().rows));
 }
 
 TEST(YearsAndMonths, SaysEachPartOnlyWhenItIsThere) {
@@ -291,12 +287,7 @@ TEST(YearsAndMonths, SaysEachPartOnlyWhenItIsThere) {
 
 TEST(ExtraPaymentCsv, HasAnExtraColumnAfterPrincipal) {
     schedules::ExtraPaymentGlobals globals;
-    class Rows : public schedules::ExtraPaymentSink {
-    public:
-        void Clear() override {}
-        void Append(const ExtraPaymentRow& row) override { rows.push_back(row); }
-        std::vector<ExtraPaymentRow> rows;
-    } rows;
+    schedules::ExtraPaymentRowList rows;
     schedules::BuildExtraPaymentSchedule(LoanOf(1000, 0, 100, 1), Plan(0, 0, 0, {{2, 800}}),
                                          globals, rows);
     EXPECT_EQ(schedules::ExtraPaymentCsv(rows.rows),
