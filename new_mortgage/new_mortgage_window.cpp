@@ -8,7 +8,6 @@
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/message_dlg.h"
-#include "toolkit/print_report.h"
 #include "toolkit/printer.h"
 #include "toolkit/save_report_pdf.h"
 #include "toolkit/shown_state.h"
@@ -83,7 +82,9 @@ toolkit::TLabel* BoldLabel(QWidget* parent, const char* name, int left, int top,
 TForm1::TForm1(core::Loan& loan, core::WorkCells& cells, core::RateSearchCells& rateSearch,
                toolkit::Printer& printer, QWidget* parent)
     : toolkit::TForm("Form1", parent), loan_(loan), cells_(cells), rateSearch_(rateSearch),
-      printer_(printer) {
+      printer_(printer),
+      report_(this, PrintDialog1, printer, QStringLiteral("new-mortgage-report.pdf"),
+              [this] { return Report(); }) {
     SetCaption(QStringLiteral("Computing a New Mortgage"));
     SetClientSize(525, 432);
     SetBorder(Border::Single, true, false);
@@ -295,7 +296,7 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button6Click() {
-    toolkit::guarded([this] { toolkit::PrintReport(this, PrintDialog1, printer_, Report()); });
+    report_.Print();
 }
 
 reports::ReportBody TForm1::Report() {
@@ -303,10 +304,7 @@ reports::ReportBody TForm1::Report() {
 }
 
 void TForm1::SaveReportPdf() {
-    toolkit::guarded([this] {
-        toolkit::SaveReportAsPdf(this, QStringLiteral("new-mortgage-report.pdf"), printer_,
-                                 Report());
-    });
+    report_.SaveAsPdf();
 }
 
 void TForm1::Button7Click() {

@@ -12,7 +12,6 @@
 #include "toolkit/guarded.h"
 #include "toolkit/message_dlg.h"
 #include "toolkit/opened_window.h"
-#include "toolkit/print_report.h"
 #include "toolkit/printer.h"
 #include "toolkit/save_report_pdf.h"
 #include "toolkit/shown_state.h"
@@ -60,7 +59,9 @@ private:
 TForm4::TForm4(core::Loan& loan, core::WorkCells& cells, RefinanceFigures& figures,
                toolkit::Printer& printer, QWidget* parent)
     : toolkit::TForm("Form4", parent), loan_(loan), cells_(cells), figures_(figures),
-      printer_(printer) {
+      printer_(printer),
+      report_(this, PrintDialog1, printer, QStringLiteral("refinance-report.pdf"),
+              [this] { return Report(); }) {
     SetCaption(QStringLiteral("Refinance an Existing Mortgage"));
     SetClientSize(482, 396);
     SetBorder(Border::Single, true, true);
@@ -223,13 +224,11 @@ reports::ReportBody TForm4::Report() {
 }
 
 void TForm4::Button3Click() {
-    toolkit::guarded([this] { toolkit::PrintReport(this, PrintDialog1, printer_, Report()); });
+    report_.Print();
 }
 
 void TForm4::SaveReportPdf() {
-    toolkit::guarded([this] {
-        toolkit::SaveReportAsPdf(this, QStringLiteral("refinance-report.pdf"), printer_, Report());
-    });
+    report_.SaveAsPdf();
 }
 
 void TForm4::ShowBreakEven() {

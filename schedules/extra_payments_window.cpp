@@ -13,7 +13,6 @@
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/message_dlg.h"
-#include "toolkit/print_report.h"
 #include "toolkit/printer.h"
 
 #include <QFontMetrics>
@@ -410,10 +409,6 @@ void TExtraPayments::LayOutOneTimeRows() {
         QWidget::setTabOrder(previous, next);
         previous = next;
     }
-}
-
-void TExtraPayments::Button2Click() {
-    toolkit::guarded([this] { toolkit::PrintReport(this, PrintDialog1, printer_, Report()); });
 }
 
 reports::ReportBody TExtraPayments::Report() {

@@ -37,7 +37,6 @@ public:
     void Button3Click();
     // Add Payment: one more row of one-time payment boxes, with the month box focused.
     void Button4Click();
-    void Button2Click() override;
 
     // The boxes' texts as Compute reads them.
     ExtraPaymentTexts Texts() const;
