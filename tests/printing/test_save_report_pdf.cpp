@@ -220,12 +220,12 @@ void SaveReportPdf::extraPaymentsWindow() {
     schedules::TExtraPayments form(loan, *printer);
     form.FormActivate();
     QVERIFY(!form.SaveReportAction->isEnabled()); // as Print, until a Compute has completed
-    form.Edit1->setText("200");
-    form.Edit2->setText("1000");
-    form.Edit3->setText("5");
+    form.MonthlyExtraBox->setText("200");
+    form.YearlyExtraBox->setText("1000");
+    form.YearlyMonthBox->setText("5");
     form.OneTime[0].month->setText("24");
     form.OneTime[0].amount->setText("5000");
-    form.Button3Click();
+    form.Compute();
     SameAsTheCli(form.SaveReportAction, "extra-payments-report.pdf",
                  EightPercentArgs() + QStringList{"--extra-monthly", "200", "--extra-yearly",
                                                   "1000", "--extra-month", "5", "--extra-once",
