@@ -37,7 +37,7 @@ public:
         Edit(box)->setText(QString::fromStdString(text));
     }
     void SetBoxColour(core::NewMortgageBox box, TColor colour) override {
-        Edit(box)->SetColor(colour);
+        Edit(box)->SetColour(colour);
     }
     void EnableResultButtons() override {
         for (toolkit::TButton* button : {form_.Button1, form_.Button5, form_.Button6}) {
@@ -104,10 +104,10 @@ TForm1::TForm1(core::Loan& loan, core::WorkCells& cells, core::RateSearchCells& 
     toolkit::CreateEdits(this, boxes);
     for (toolkit::TEdit* box : {Edit1, Edit2, Edit3, Edit4, Edit5}) {
         box->setFont(ControlFont());
-        box->SetColor(TColor::clRed);
+        box->SetColour(TColor::clRed);
         box->setEnabled(false);
     }
-    Edit5->SetColor(TColor::clBtnFace);
+    Edit5->SetColour(TColor::clBtnFace);
     Edit5->SetBorderless();
     toolkit::RemoveTabStop(Edit5);
     Edit5->setFocusPolicy(Qt::NoFocus);
@@ -256,7 +256,7 @@ core::Unknown TForm1::SelectedUnknown() const {
 void TForm1::SelectQuantity(int n) {
     toolkit::guarded([&] {
         for (int box = 1; box <= 4; ++box) {
-            Box(box)->SetColor(box == n ? TColor::clRed : TColor::clWindow);
+            Box(box)->SetColour(box == n ? TColor::clRed : TColor::clWindow);
         }
         Button1->setEnabled(false);
         Button5->setEnabled(false);
@@ -310,7 +310,7 @@ void TForm1::SaveReportPdf() {
 void TForm1::Button7Click() {
     toolkit::guarded([this] {
         for (int box = 1; box <= 4; ++box) {
-            Box(box)->SetColor(TColor::clRed);
+            Box(box)->SetColour(TColor::clRed);
         }
         Button1->setEnabled(false);
         Button5->setEnabled(false);

@@ -37,7 +37,7 @@ public:
     void SetBoxText(RefinanceBox box, const std::string& text) override {
         Edit(box)->setText(QString::fromStdString(text));
     }
-    void SetBoxColour(RefinanceBox box, TColor colour) override { Edit(box)->SetColor(colour); }
+    void SetBoxColour(RefinanceBox box, TColor colour) override { Edit(box)->SetColour(colour); }
     void EnablePrint() override { form_.Button3->setEnabled(true); }
     // A rejected Compute shows the window as it was before the error box opens.
     void ShowError(const std::string& message) override {
@@ -120,12 +120,12 @@ TForm4::TForm4(core::Loan& loan, core::WorkCells& cells, RefinanceFigures& figur
     toolkit::CreateEdits(this, boxes);
 
     for (toolkit::TEdit* result : {Edit8, Edit9, Edit10}) {
-        result->SetColor(TColor::clRed);
+        result->SetColour(TColor::clRed);
         result->setEnabled(false);
     }
     // The two derived figures read like labels.
     for (toolkit::TEdit* display : {Edit11, Edit12}) {
-        display->SetColor(TColor::clBtnFace);
+        display->SetColour(TColor::clBtnFace);
         display->SetBorderless();
         display->setEnabled(false);
     }
@@ -210,7 +210,7 @@ void TForm4::Edit2Change() {
 void TForm4::Button2Click() {
     toolkit::guarded([this] {
         for (toolkit::TEdit* result : {Edit8, Edit9, Edit10}) {
-            result->SetColor(TColor::clRed);
+            result->SetColour(TColor::clRed);
         }
         Button3->setEnabled(false);
         Close();

@@ -180,7 +180,7 @@ TExtraPayments::TExtraPayments(const core::Loan& tableLoan, toolkit::Printer& pr
         auto* edit =
             Box(this, figure.name, {456, top, 128, 24}, QString::fromLatin1(figure.caption));
         edit->setReadOnly(true);
-        edit->SetColor(core::TColor::clBtnFace);
+        edit->SetColour(core::TColor::clBtnFace);
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Caption(this, (std::string(figure.name) + "Label").c_str(), {300, top, 142, 24},
                 figure.caption, edit);

@@ -36,9 +36,9 @@ struct Figures {
 QString ResultState(const TForm4& form) {
     QString state;
     for (const toolkit::TEdit* edit : {form.Edit8, form.Edit9, form.Edit10}) {
-        state += edit->Color() == TColor::clRed      ? 'R'
-                 : edit->Color() == TColor::clWindow ? 'W'
-                                                     : '?';
+        state += edit->Colour() == TColor::clRed      ? 'R'
+                 : edit->Colour() == TColor::clWindow ? 'W'
+                                                      : '?';
     }
     return state + (form.Button3->isEnabled() ? " +" : " -");
 }
