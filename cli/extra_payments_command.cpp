@@ -81,10 +81,10 @@ std::string ExtraJson(const ExtraRun& run) {
         JsonObject extra;
         extra.number("months", totals.months)
             .raw("paidOff", totals.paidOff ? "true" : "false")
-            .value("totalInterest", totals.TotalInterest)
-            .value("interestSaved", run.summary.InterestSaved)
+            .value("totalInterest", totals.totalInterest)
+            .value("interestSaved", run.summary.interestSaved)
             .number("monthsSaved", run.summary.monthsSaved)
-            .value("totalExtra", totals.TotalExtra);
+            .value("totalExtra", totals.totalExtra);
         json.raw("extra", extra.str());
     }
     const schedules::ScheduleGlobals& row = run.globals.schedule;
@@ -92,7 +92,7 @@ std::string ExtraJson(const ExtraRun& run) {
     values.value("Balance", row.Balance)
         .value("EndBalance", row.EndBalance)
         .value("PrincipalPaid", row.PrincipalPaid)
-        .value("Extra", run.globals.Extra)
+        .value("Extra", run.globals.extra)
         .value("InterestPaid", row.InterestPaid)
         .value("PeriodCount", row.PeriodCount);
     json.raw("values", values.str());
@@ -106,9 +106,9 @@ void PrintSummary(const ExtraRun& run) {
     std::cout << "Months to pay off         " << summary.withExtras.months << " ("
               << schedules::PayOffPeriod(summary.withExtras) << ")\n"
               << "Months saved              " << summary.monthsSaved << "\n"
-              << "Total interest paid      $" << money(summary.withExtras.TotalInterest) << "\n"
-              << "Interest saved           $" << money(summary.InterestSaved) << "\n"
-              << "Total of extras          $" << money(summary.withExtras.TotalExtra) << "\n";
+              << "Total interest paid      $" << money(summary.withExtras.totalInterest) << "\n"
+              << "Interest saved           $" << money(summary.interestSaved) << "\n"
+              << "Total of extras          $" << money(summary.withExtras.totalExtra) << "\n";
 }
 
 } // namespace

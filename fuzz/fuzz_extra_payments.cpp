@@ -41,7 +41,7 @@ void CheckPlan(const schedules::ExtraPaymentPlan& plan, int months) {
         std::abort();
     }
     for (const auto& payment : plan.OneTimePayments) {
-        if (payment.Amount < 0 || payment.month < 1 || payment.month > months) {
+        if (payment.amount < 0 || payment.month < 1 || payment.month > months) {
             std::abort();
         }
     }
@@ -52,7 +52,7 @@ bool NothingExtra(const schedules::ExtraPaymentPlan& plan) {
         return false;
     }
     for (const auto& payment : plan.OneTimePayments) {
-        if (payment.Amount != 0) {
+        if (payment.amount != 0) {
             return false;
         }
     }
@@ -72,7 +72,7 @@ void CheckSchedule(const schedules::ExtraPaymentSummary& summary,
         (!with.paidOff && with.months != std::max(0, months))) {
         std::abort();
     }
-    if (nothingExtra && (lines != plainLines || with.TotalExtra != 0)) {
+    if (nothingExtra && (lines != plainLines || with.totalExtra != 0)) {
         std::abort();
     }
     if (schedules::PayOffPeriod(with).empty()) {

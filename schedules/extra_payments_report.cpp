@@ -78,7 +78,7 @@ void WriteExtraPaymentsReport(reports::ReportWriter& out, const core::Loan& loan
     for (const ExtraPaymentPlan::OneTime& payment : plan.OneTimePayments) {
         out.WriteLine();
         out.WriteLine({Label("One-Time Payment in Month " + std::to_string(payment.month), true),
-                       Figure(payment.Amount, 12)});
+                       Figure(payment.amount, 12)});
     }
     out.WriteLine();
     out.WriteLine();
@@ -93,11 +93,11 @@ void WriteExtraPaymentsReport(reports::ReportWriter& out, const core::Loan& loan
     out.WriteLine({Label("Months Saved", false), Count(summary.monthsSaved)});
     out.WriteLine();
     out.WriteLine(
-        {Label("Total Interest Paid", true), Figure(summary.withExtras.TotalInterest, 12)});
+        {Label("Total Interest Paid", true), Figure(summary.withExtras.totalInterest, 12)});
     out.WriteLine();
-    out.WriteLine({Label("Interest Saved", true), Figure(summary.InterestSaved, 12)});
+    out.WriteLine({Label("Interest Saved", true), Figure(summary.interestSaved, 12)});
     out.WriteLine();
-    out.WriteLine({Label("Total of Extras", true), Figure(summary.withExtras.TotalExtra, 12)});
+    out.WriteLine({Label("Total of Extras", true), Figure(summary.withExtras.totalExtra, 12)});
     for (int line = 0; line < 4; ++line) {
         out.WriteLine();
     }
@@ -116,7 +116,7 @@ void WriteExtraPaymentsReport(reports::ReportWriter& out, const core::Loan& loan
     // A4 page takes in the fixed font.
     for (const ExtraPaymentRow& row : list.rows) {
         out.WriteLine({Blanks(9), core::NumberToText(row.number, 3, 0), Figure(row.Balance, 12),
-                       Figure(row.PrincipalPaid, 12), Figure(row.Extra, 12),
+                       Figure(row.PrincipalPaid, 12), Figure(row.extra, 12),
                        Figure(row.InterestPaid, 12), Figure(row.EndBalance, 12)});
     }
     out.SetPageHeading(nullptr);

@@ -348,10 +348,10 @@ void TExtraPayments::Compute() {
         TimeToPayOffBox->setText(QString::fromStdString(PayOffPeriod(summary.withExtras)));
         MonthsWithoutExtrasBox->setText(QString::number(summary.plain.months));
         MonthsSavedBox->setText(QString::number(summary.monthsSaved));
-        TotalInterestBox->setText(Money(summary.withExtras.TotalInterest));
-        InterestWithoutExtrasBox->setText(Money(summary.plain.TotalInterest));
-        InterestSavedBox->setText(Money(summary.InterestSaved));
-        TotalExtrasBox->setText(Money(summary.withExtras.TotalExtra));
+        TotalInterestBox->setText(Money(summary.withExtras.totalInterest));
+        InterestWithoutExtrasBox->setText(Money(summary.plain.totalInterest));
+        InterestSavedBox->setText(Money(summary.interestSaved));
+        TotalExtrasBox->setText(Money(summary.withExtras.totalExtra));
         Button2->setEnabled(true);
         clearedBecause_.clear();
         ClearedNote->hide();
@@ -450,7 +450,7 @@ void TExtraPayments::DrawChart(BalanceChart& chart) const {
     std::vector<core::Extended> extras;
     extras.reserve(rows_.size());
     for (const ExtraPaymentRow& row : rows_) {
-        extras.push_back(row.Extra);
+        extras.push_back(row.extra);
     }
     chart.SetExtras(extras);
     chart.SetComparison(QStringLiteral("Balance with extras"),

@@ -172,8 +172,8 @@ TEST(ExtraPaymentSchedule, HandWorkedLoans) {
         EXPECT_EQ(LinesOf(list.rows), c.lines);
         EXPECT_EQ(totals.months, static_cast<int>(c.months));
         EXPECT_EQ(totals.paidOff, c.paidOff);
-        EXPECT_EQ(Money(totals.TotalInterest), c.totalInterest);
-        EXPECT_EQ(Money(totals.TotalExtra), c.totalExtra);
+        EXPECT_EQ(Money(totals.totalInterest), c.totalInterest);
+        EXPECT_EQ(Money(totals.totalExtra), c.totalExtra);
         if (!c.lines.empty()) {
             // The globals hold the last row.
             EXPECT_EQ(core::NumberToText(globals.schedule.EndBalance, 11, 2),
@@ -235,7 +235,7 @@ TEST(ExtraPaymentSchedule, ZeroExtrasReproduceTheTable) {
                 ASSERT_EQ(got.PrincipalPaid.value(), want.PrincipalPaid.value()) << got.number;
                 ASSERT_EQ(got.InterestPaid.value(), want.InterestPaid.value()) << got.number;
                 ASSERT_EQ(got.EndBalance.value(), want.EndBalance.value()) << got.number;
-                ASSERT_EQ(got.Extra.value(), 0);
+                ASSERT_EQ(got.extra.value(), 0);
             }
             EXPECT_EQ(globals.schedule.PeriodCount.value(), table.PeriodCount.value());
         }
@@ -252,12 +252,12 @@ TEST(ExtraPaymentSummary, AgainstThePlainTable) {
     EXPECT_EQ(list.rows.size(), 6u);
     EXPECT_EQ(summary.plain.months, 11);
     EXPECT_TRUE(summary.plain.paidOff);
-    EXPECT_EQ(Money(summary.plain.TotalInterest), "58.98");
-    EXPECT_EQ(Money(summary.plain.TotalExtra), "0.00");
+    EXPECT_EQ(Money(summary.plain.totalInterest), "58.98");
+    EXPECT_EQ(Money(summary.plain.totalExtra), "0.00");
     EXPECT_EQ(summary.withExtras.months, 6);
     EXPECT_EQ(summary.monthsSaved, 5);
-    EXPECT_EQ(Money(summary.InterestSaved), "27.87"); // 58.98488 - 31.11714
-    EXPECT_EQ(Money(summary.withExtras.TotalExtra), "500.00");
+    EXPECT_EQ(Money(summary.interestSaved), "27.87"); // 58.98488 - 31.11714
+    EXPECT_EQ(Money(summary.withExtras.totalExtra), "500.00");
     // The build listed last leaves the globals: the schedule with extras, not the plain one.
     EXPECT_EQ(globals.schedule.EndBalance.value(), 0);
     EXPECT_EQ(Money(globals.schedule.InterestPaid), "0.31");
@@ -357,8 +357,8 @@ TEST(ReadExtraPayments, StoresWhatTheBoxesSay) {
     EXPECT_EQ(plan.YearlyMonth, 7);
     ASSERT_EQ(plan.OneTimePayments.size(), 2u); // the empty row is no payment
     EXPECT_EQ(plan.OneTimePayments[0].month, 12);
-    EXPECT_EQ(plan.OneTimePayments[0].Amount.value(), 300);
-    EXPECT_EQ(plan.OneTimePayments[1].Amount.value(), 0);
+    EXPECT_EQ(plan.OneTimePayments[0].amount.value(), 300);
+    EXPECT_EQ(plan.OneTimePayments[1].amount.value(), 0);
 }
 
 TEST(ReadExtraPayments, NoMonthsTakeNoOneTimePayment) {
