@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     core::Loan loan = LoanOf(1000, 12, 100, 1);
     toolkit::Printer printer;
     schedules::TForm2 form2(loan, schedule, printer);
-    Save(form2, dir, QStringLiteral("form2-worked-example"));
+    Save(form2, dir, QStringLiteral("form2-twelve-percent-for-a-year"));
     loan = LoanOf(100000, 8.5L, 768.91L, 30);
     form2.Close();
     Save(form2, dir, QStringLiteral("form2-thirty-years"));
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
 
     loan = LoanOf(1000, 13, 100, 1);
     schedules::TForm6 form6(loan, schedule, biWeekly, cells, printer);
-    Save(form6, dir, QStringLiteral("form6-worked-example"));
+    Save(form6, dir, QStringLiteral("form6-thirteen-percent-for-a-year"));
     form6.ShowChart();
     QCoreApplication::processEvents();
     form6.Chart()->grab().save(dir.filePath(QStringLiteral("chart-bi-weekly.png")));

@@ -243,7 +243,7 @@ TEST(ExtraPaymentSchedule, ZeroExtrasReproduceTheTable) {
 }
 
 TEST(ExtraPaymentSummary, AgainstThePlainTable) {
-    // The plain table of 1000 at 12 % clears in month 11 with 58.98 of interest (the worked
+    // The plain table of 1000 at 12 % clears in month 11 with 58.98 of interest (the hand-worked
     // table's interest column); 100 a month more clears it in month 6 with 31.12.
     schedules::ExtraPaymentGlobals globals;
     schedules::ExtraPaymentRowList list;

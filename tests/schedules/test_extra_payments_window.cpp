@@ -52,8 +52,8 @@ QString Cli(const QStringList& arguments) {
     return QString::fromUtf8(cli.readAllStandardOutput());
 }
 
-const QStringList kWorkedLoan = {"amortize",  "--amount", "1000",   "--rate", "12",
-                                 "--payment", "100",      "--life", "1"};
+const QStringList kTwelvePercentForAYear = {"amortize",  "--amount", "1000",   "--rate", "12",
+                                            "--payment", "100",      "--life", "1"};
 
 } // namespace
 
@@ -187,7 +187,7 @@ private slots:
                               "  5     152.52      98.47      54.05       1.53       0.00"}));
         const QStringList extras = {"--extra-monthly", "100", "--extra-yearly", "50",
                                     "--extra-month",   "3",   "--extra-once",   "2: 25"};
-        QStringList cliLines = Cli(kWorkedLoan + extras).split('\n', Qt::SkipEmptyParts);
+        QStringList cliLines = Cli(kTwelvePercentForAYear + extras).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(cliLines.mid(5), extra.ListBox1->Lines());
         QCOMPARE(cliLines.first(), QString("Months to pay off         5 (5 months)"));
         QCOMPARE(
@@ -202,7 +202,7 @@ private slots:
         reports::PlainTextWriter report;
         extra.Report()(report);
         QCOMPARE(QString::fromStdString(report.Text()),
-                 Cli(kWorkedLoan + extras + QStringList{"--report", "-"}));
+                 Cli(kTwelvePercentForAYear + extras + QStringList{"--report", "-"}));
     }
 
     // Save Report as PDF (Ctrl+Shift+S) writes exactly what quorvel-cli's --report writes.
@@ -230,8 +230,8 @@ private slots:
         QCOMPARE(suggested, QString("extra-payments-report.pdf"));
         QTRY_VERIFY(QFileInfo::exists(saved)); // written once the window has painted again
         const QString cli = dir.filePath("cli.pdf");
-        Cli(kWorkedLoan + QStringList{"--extra-monthly", "100", "--extra-yearly", "250",
-                                      "--extra-month", "12", "--report", cli});
+        Cli(kTwelvePercentForAYear + QStringList{"--extra-monthly", "100", "--extra-yearly", "250",
+                                                 "--extra-month", "12", "--report", cli});
         const auto text = [](const QString& pdf) {
             QProcess tool;
             tool.start("pdftotext", {"-layout", pdf, "-"});
