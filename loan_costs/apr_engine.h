@@ -89,8 +89,9 @@ struct AprSolution {
 
 // Solves the equation by the regulation's interpolation: from `start` (percent), each step
 // takes the rate 0.1 point higher and interpolates linearly, until two estimates differ by
-// less than 1e-7; when that does not settle in 100 steps, bisection on [0, 1200] instead.
-// The payments must add up to at least the amount financed; equal to it gives 0 in 0 steps.
+// less than 1e-7; when that does not settle in 100 steps, bisection on [0, 1200] instead (the
+// bracket doubled until it holds a rate above 1200 %), to the same 1e-7. The payments must add
+// up to at least the amount financed; equal to it gives 0 in 0 steps.
 AprSolution SolveApr(const AprEquation& equation, core::Extended start);
 
 // The rate as a disclosure shows it: three decimals (half up), trailing zeros dropped, no

@@ -23,9 +23,10 @@ Cents LevelPayment(Cents loanAmount, Decimal rate, int months) {
     }
     const core::Extended r = rate.ToExtended() / 1200;
     const core::Extended amount = static_cast<core::Extended>(loanAmount) / 100;
-    // (1 + r)^-N as e^(-N ln(1 + r)): ln(1 + r) to the last bit even for a small r.
-    const core::Extended discount = std::exp(-months * std::log1p(r));
-    return CentsOf(amount * r / (1 - discount));
+    // 1 - (1 + r)^-N as -(e^(-N ln(1 + r)) - 1), each step to the last bit even for a rate
+    // so small that (1 + r)^-N rounds to 1.
+    const core::Extended repaid = -std::expm1(-months * std::log1p(r));
+    return CentsOf(amount * r / repaid);
 }
 
 std::vector<LenderRow> LenderSchedule(Cents loanAmount, Decimal rate, int months) {

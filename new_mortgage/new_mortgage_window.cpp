@@ -5,6 +5,7 @@
 
 #include "reports/new_mortgage_report.h"
 #include "reports/report_fonts.h"
+#include "toolkit/context_menu.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/message_dlg.h"
@@ -175,6 +176,7 @@ TForm1::TForm1(core::Loan& loan, core::WorkCells& cells, core::RateSearchCells& 
     connect(LoanCostsAction, &QAction::triggered, this, [this] { ShowLoanCosts(); });
     toolkit::FollowEnabled(LoanCostsAction, Button5);
     addAction(LoanCostsAction);
+    toolkit::SetCommandShortcut(this, LoanCostsAction, toolkit::kLoanCostsKey);
     SaveReportAction = toolkit::AddSaveReportAction(this, Button6, [this] { SaveReportPdf(); });
     connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });

@@ -8,6 +8,7 @@
 #include "refinance_analysis.h"
 #include "refinance_report.h"
 #include "reports/report_fonts.h"
+#include "toolkit/context_menu.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/message_dlg.h"
@@ -157,6 +158,7 @@ TForm4::TForm4(core::Loan& loan, core::WorkCells& cells, RefinanceFigures& figur
     connect(BreakEvenAction, &QAction::triggered, this, [this] { ShowBreakEven(); });
     toolkit::FollowEnabled(BreakEvenAction, Button3);
     addAction(BreakEvenAction);
+    toolkit::SetCommandShortcut(this, BreakEvenAction, toolkit::kBreakEvenKey);
     SaveReportAction = toolkit::AddSaveReportAction(this, Button3, [this] { SaveReportPdf(); });
 
     // The disabled boxes are skipped, so Tab goes from Edit7 to Compute and reaches Edit13

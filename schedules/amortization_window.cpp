@@ -7,6 +7,7 @@
 #include "amortization_table.h"
 #include "extra_payments_window.h"
 #include "reports/report_fonts.h"
+#include "toolkit/context_menu.h"
 #include "toolkit/guarded.h"
 #include "toolkit/opened_window.h"
 #include "toolkit/printer.h"
@@ -48,12 +49,16 @@ TForm2::TForm2(const core::Loan& loan, ScheduleGlobals& schedule, toolkit::Print
     auto* extraPayments = new QAction(extra, ListMenu);
     connect(extraPayments, &QAction::triggered, this, [this] { ShowExtraPayments(); });
     ListMenu->insertAction(SaveReportAction, extraPayments);
+    insertAction(SaveReportAction, extraPayments);
+    toolkit::SetCommandShortcut(this, extraPayments, toolkit::kExtraPaymentsKey);
     AddChartAction(extra, [this] { ShowExtraPayments(); });
 
     auto* loanCosts = new QAction(QStringLiteral("Loan Costs..."), ListMenu);
     loanCosts->setObjectName(QStringLiteral("LoanCosts"));
     connect(loanCosts, &QAction::triggered, this, [this] { ShowLoanCosts(); });
     ListMenu->insertAction(SaveReportAction, loanCosts);
+    insertAction(SaveReportAction, loanCosts);
+    toolkit::SetCommandShortcut(this, loanCosts, toolkit::kLoanCostsKey);
 }
 
 TForm2::~TForm2() = default;

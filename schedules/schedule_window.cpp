@@ -62,25 +62,20 @@ ScheduleWindow::ScheduleWindow(const char* name, const Layout& layout, toolkit::
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
-    // The menu opens on a right click, the Menu key or Shift+F10 (at the current line).
+    // The menu opens on a right click, the Menu key or Shift+F10 (at the current line); the
+    // window's own menu holds the same commands, for the keyboard on Exit or Print.
     ListMenu = new QMenu(this);
     ListMenu->setObjectName(QStringLiteral("ListMenu"));
     ListMenu->setAccessibleName(QStringLiteral("Table menu"));
     ListMenu->addAction(QStringLiteral("Copy Table"), this, [this] { CopyTable(); });
     ListMenu->addAction(QStringLiteral("Export CSV..."), this, [this] { ExportCsv(); });
     ListMenu->addAction(QStringLiteral("Show Chart..."), this, [this] { ShowChart(); });
+    addActions(ListMenu->actions());
     SaveReportAction = toolkit::AddSaveReportAction(this, Button2, [this] { SaveReportPdf(); });
     ListMenu->addAction(SaveReportAction);
     ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ListBox1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ListMenu->popup(ListBox1->viewport()->mapToGlobal(at)); });
-    auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), ListBox1, nullptr, nullptr,
-                                  Qt::WidgetWithChildrenShortcut);
-    connect(menuKey, &QShortcut::activated, this, [this] {
-        const QRect line = ListBox1->visualItemRect(ListBox1->currentItem());
-        ListMenu->popup(
-            ListBox1->viewport()->mapToGlobal(line.isValid() ? line.center() : QPoint(0, 0)));
-    });
     auto* copy = new QShortcut(QKeySequence::Copy, ListBox1, nullptr, nullptr,
                                Qt::WidgetWithChildrenShortcut);
     connect(copy, &QShortcut::activated, this, [this] { CopySelection(); });

@@ -8,12 +8,12 @@
 set -euo pipefail
 log=$1/Testing/Temporary/LastTest.log
 [[ -f $log ]] || exit 0
-# QtTest writes "SKIP   : Case::function() reason", GoogleTest "[  SKIPPED ] Suite.Case" after
-# the reason, Python's unittest "test_name (module.Class) ... skipped 'reason'".
+# QtTest writes "SKIP   : Case::function() reason", GoogleTest "FILE:LINE: Skipped" with the
+# reason on the next line, Python's unittest "test_name (module.Class) ... skipped 'reason'".
 skips=$(awk '
     /^[0-9]+\/[0-9]+ Test: / { entry = $3 }
     /^SKIP   : / { sub(/^SKIP   : /, ""); print entry ": " $0 }
-    /^\[  SKIPPED \] [^ ]+$/ { print entry ": " $3 }
+    /^[^ ]+:[0-9]+: Skipped$/ { getline reason; print entry ": " reason }
     / \.\.\. skipped / { sub(/ \.\.\. skipped /, ": "); print entry ": " $0 }
 ' "$log")
 if [[ -z $skips ]]; then

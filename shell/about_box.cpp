@@ -7,6 +7,7 @@
 #include "toolkit/fonts.h"
 
 #include <QIcon>
+#include <QKeyEvent>
 
 namespace shell {
 
@@ -48,6 +49,15 @@ void TAboutBox::showEvent(QShowEvent* event) {
     }
     toolkit::TForm::showEvent(event);
     OKButton->setFocus();
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        OKButtonClick();
+        return;
+    }
+    toolkit::TForm::keyPressEvent(event);
 }
 
 } // namespace shell

@@ -8,7 +8,8 @@
 
 namespace shell {
 
-// "About": the product's picture, name, version and the publisher's notice.
+// "About": the product's picture, name, version and the publisher's notice. OK is the box's
+// default button: Enter closes the box, and so does Escape.
 class TAboutBox : public toolkit::TForm {
     Q_OBJECT
 public:
@@ -25,6 +26,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace shell

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QListWidget>
 #include <QMenu>
 
@@ -48,6 +49,29 @@ private:
     }
 };
 
+// Qt 6.4 keeps the accessible object of a menu entry with its action, bound to the menu that
+// first showed it: once that menu is gone (a context menu is built anew each time it opens)
+// the entry is dead in every later menu, and in a second menu holding the same action it
+// names the first as its parent. Each menu that opens gets entries of its own.
+class FreshMenuEntries : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* menu = event->type() == QEvent::Show ? qobject_cast<QMenu*>(watched) : nullptr;
+        if (!menu || !QAccessible::isActive()) {
+            return false;
+        }
+        for (QAction* action : menu->actions()) {
+            if (QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(action)) {
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(entry));
+            }
+        }
+        return false;
+    }
+};
+
 QAccessibleInterface* FormFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("toolkit::TForm") && object && object->isWidgetType()) {
         return new FormAccessible(static_cast<QWidget*>(object));
@@ -68,6 +92,7 @@ bool IsHiddenFromAssistiveTechnology(const QWidget* control) {
 void InstallFormAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(FormFactory);
+        qApp->installEventFilter(new FreshMenuEntries(qApp));
         return true;
     }();
     (void)installed;

@@ -13,8 +13,9 @@ namespace toolkit {
 void HideFromAssistiveTechnology(QWidget* control);
 bool IsHiddenFromAssistiveTechnology(const QWidget* control);
 
-// Lets the windows' accessibility interfaces leave out the controls hidden above; installed
-// once, before the first window is created.
+// Lets the windows' accessibility interfaces leave out the controls hidden above, and keeps
+// the entries of every menu readable each time it opens; installed once, before the first
+// window is created.
 void InstallFormAccessibility();
 
 // Tells a listening screen reader that lines `first` to `first + count - 1` of `list` now

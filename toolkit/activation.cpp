@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace toolkit {
@@ -43,7 +44,51 @@ protected:
     }
 };
 
+// A window that had the keyboard, as it was then: a dialog is gone by the time the keyboard
+// has come back from it.
+struct ActiveWindow {
+    QPointer<QWidget> window;
+    QPointer<QWidget> owner;
+    bool modal = false;
+};
+
+class ActiveWindowTracker : public QObject {
+public:
+    using QObject::QObject;
+
+    ActiveWindow previous;
+    ActiveWindow last;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Seen before the window's own handler, which then asks where the keyboard was.
+        if (event->type() == QEvent::WindowActivate && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            auto* window = static_cast<QWidget*>(watched);
+            previous = last;
+            last.window = window;
+            last.owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+            last.modal = window->isModal();
+        }
+        return false;
+    }
+};
+
+ActiveWindowTracker* tracker = nullptr;
+
 } // namespace
+
+void TrackActiveWindows() {
+    if (!tracker) {
+        tracker = new ActiveWindowTracker(qApp);
+        qApp->installEventFilter(tracker);
+    }
+}
+
+bool KeyboardReturnsFromOwnDialog(const QWidget* window) {
+    return tracker && tracker->last.window == window && tracker->previous.modal &&
+           tracker->previous.owner == window;
+}
 
 void ActivateWindowsOnShow() {
     static ActivateOnShow* filter = nullptr;

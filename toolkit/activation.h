@@ -3,6 +3,8 @@
 
 #pragma once
 
+class QWidget;
+
 namespace toolkit {
 
 // From now on every window or dialog the program shows asks to become the active window, so
@@ -11,5 +13,13 @@ namespace toolkit {
 // are windows shown again by the desktop (restored from an icon). A message box or dialog
 // that goes away gives the keyboard back to the window it was opened over.
 void ActivateWindowsOnShow();
+
+// Whether the window that had the keyboard before `window` became active was a modal dialog
+// opened over it (a message box, a print or file dialog): the keyboard only comes back from
+// the program's own question, and nothing the window shows can have changed meanwhile. Any
+// other activation, from another window of the program or from another program, is a new
+// one. Follows the activations from the first call to TrackActiveWindows() on.
+bool KeyboardReturnsFromOwnDialog(const QWidget* window);
+void TrackActiveWindows();
 
 } // namespace toolkit

@@ -4,14 +4,19 @@
 #include "controls.h"
 
 #include "accessibility.h"
+#include "context_menu.h"
 #include "fonts.h"
 #include "legible_colours.h"
 #include "platform_error.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace toolkit {
 
@@ -100,6 +105,17 @@ bool TEdit::event(QEvent* event) {
     return handled;
 }
 
+void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    const QList<QAction*> commands = WindowCommands(window());
+    if (!commands.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(commands);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
 void TEdit::SetBorderless() {
     setFrame(false);
     setReadOnly(true);
@@ -126,9 +142,59 @@ TButton::TButton(QWidget* parent, const char* name, const QRect& geometry, const
     setAccessibleName(spoken.remove(QLatin1Char('&')).trimmed());
 }
 
+void TButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = (event->key() == Qt::Key_Return && event->modifiers() == Qt::NoModifier) ||
+                       (event->key() == Qt::Key_Enter && event->modifiers() == Qt::KeypadModifier);
+    if (!enter) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    click();
+}
+
+bool TButton::LooksDefault() const {
+    if (hasFocus()) {
+        return true;
+    }
+    const auto* focused = qobject_cast<const QPushButton*>(QApplication::focusWidget());
+    return isDefault() && !(focused && focused->window() == window());
+}
+
+void TButton::RepaintDefaultButtons() const {
+    for (QPushButton* button : window()->findChildren<QPushButton*>()) {
+        if (button->isDefault()) {
+            button->update();
+        }
+    }
+}
+
+void TButton::focusInEvent(QFocusEvent* event) {
+    QPushButton::focusInEvent(event);
+    RepaintDefaultButtons();
+}
+
+void TButton::focusOutEvent(QFocusEvent* event) {
+    QPushButton::focusOutEvent(event);
+    RepaintDefaultButtons();
+}
+
+void TButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (LooksDefault()) {
+        option.features |= QStyleOptionButton::DefaultButton;
+    } else {
+        option.features &= ~QStyleOptionButton::DefaultButton;
+    }
+    painter.drawControl(QStyle::CE_PushButton, option);
+}
+
 TBitBtn::TBitBtn(QWidget* parent, const char* name, const QRect& geometry)
     : TButton(parent, name, geometry, QStringLiteral("OK")) {
     setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    setDefault(true);
 }
 
 TRadioButton::TRadioButton(QWidget* parent, const char* name, const QRect& geometry,

@@ -55,6 +55,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // The box's own Undo, Cut, Copy, Paste..., then the commands of its window's menu.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     core::TColor colour_ = core::TColor::clWindow;
@@ -74,15 +76,27 @@ struct EditPlace {
 // Creates a form's edit boxes from its design table.
 void CreateEdits(QWidget* parent, std::span<const EditPlace> design);
 
-// A push button whose hint shows as a tooltip; "&" marks its accelerator.
+// A push button whose hint shows as a tooltip; "&" marks its accelerator. Enter presses it
+// while it has the focus: the focused button is the default then, and looks it, while the
+// window's default button takes Enter from anywhere else.
 class TButton : public QPushButton {
     Q_OBJECT
 public:
     TButton(QWidget* parent, const char* name, const QRect& geometry, const QString& caption,
             const QString& hint = QString());
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool LooksDefault() const;
+    void RepaintDefaultButtons() const;
 };
 
-// The OK button with the standard glyph.
+// The OK button with the standard glyph, its window's default button.
 class TBitBtn : public TButton {
     Q_OBJECT
 public:

@@ -4,6 +4,8 @@
 #include "form.h"
 
 #include "accessibility.h"
+#include "activation.h"
+#include "context_menu.h"
 #include "guarded.h"
 #include "opened_window.h"
 
@@ -19,6 +21,8 @@ TForm::TForm(const char* name, QWidget* parent) : QDialog(parent) {
     setSizeGripEnabled(false);
     SetBorder(Border::Single);
     InstallFormAccessibility();
+    InstallKeyboardMenus();
+    TrackActiveWindows();
 }
 
 void TForm::SetBorder(Border border, bool minimizeBox, bool maximizeBox) {
@@ -61,7 +65,9 @@ void TForm::Show() {
 }
 
 bool TForm::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
+    // The keyboard back from a box the form itself opened (a fault of FormActivate's own, say)
+    // is no new activation: running the handler again would only show the box again.
+    if (event->type() == QEvent::WindowActivate && !KeyboardReturnsFromOwnDialog(this)) {
         guarded([this] { FormActivate(); });
     }
     return QDialog::event(event);

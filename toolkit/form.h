@@ -10,10 +10,13 @@ namespace toolkit {
 
 // A modeless window of fixed client size that lives for the whole run. Showing a visible
 // form changes nothing; closing only hides it (after FormCloseQuery agrees and FormClose has
-// run); its activation runs FormActivate. Enter presses the default button while it is
-// enabled; Escape does nothing. While FormCloseQuery waits for an answer, further requests to
-// close the form are refused. The window the user was in when it is shown is its opener: it
-// gets the keyboard back when the form goes away.
+// run); its activation runs FormActivate, except when the keyboard only comes back from a
+// message box or dialog the form opened. Enter presses the focused button, or else the default
+// button while it is enabled; Escape does nothing; Shift+F10 and the Menu key open the context
+// menu of the control that has the keyboard, the form's own where the control has none. While
+// FormCloseQuery waits for an answer, further requests to close the form are refused. The
+// window the user was in when it is shown is its opener: it gets the keyboard back when the
+// form goes away.
 class TForm : public QDialog {
     Q_OBJECT
 public:

@@ -127,6 +127,15 @@ TEST(LenderSchedule, TheLastPaymentTakesOnlyWhatIsLeft) {
     EXPECT_EQ(rows[2].payment, 34003);
 }
 
+TEST(LenderSchedule, TheSmallestRateIsAlmostNone) {
+    // 10^-18 % a year: (1 + r)^-3 is 1 in the 80-bit format, 1 - (1 + r)^-3 is not 0.
+    const auto rows = loan_costs::LenderSchedule(
+        100000, loan_costs::ReadDecimal("0.000000000000000001").value, 3);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].payment, 33333);
+    EXPECT_EQ(rows[2].payment, 33334);
+}
+
 TEST(LenderSchedule, ZeroRateAndAnEarlyEnd) {
     // cents(0.15 / 6) = 0.03 (half up): the balance is paid off with payment 5 of 6.
     const auto rows = loan_costs::LenderSchedule(15, loan_costs::Decimal(), 6);
