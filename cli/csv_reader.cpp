@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <poll.h>
 #include <unistd.h>
 
 namespace cli {
@@ -88,6 +89,30 @@ bool LineReader::Fill() {
         }
         end_ += static_cast<std::size_t>(got);
         return true;
+    }
+}
+
+bool LineReader::LineReady() {
+    while (true) {
+        const std::size_t held = end_ - start_;
+        // A line too long to hold is skipped by Next(), which may then wait; that is no pause
+        // in a script's dialogue.
+        if (eof_ || held > longest_ + 1 ||
+            std::memchr(buffer_.data() + start_, '\n', held) != nullptr) {
+            return true;
+        }
+        pollfd input{fd_, POLLIN, 0};
+        const int ready = ::poll(&input, 1, 0);
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready == 0) {
+            return false;
+        }
+        if (ready < 0) {
+            return true; // the read in Next() reports the failure
+        }
+        Fill();
     }
 }
 

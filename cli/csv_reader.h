@@ -32,6 +32,10 @@ public:
     LineReader(int fd, std::string name, std::size_t longest);
     // The next line, or nullopt at the end of the input.
     std::optional<Line> Next();
+    // Whether Next() returns without waiting for the input: a whole line (or the end) is
+    // already here, or arrives on reading what the descriptor holds now. False when the
+    // writer of a pipe or terminal has paused.
+    bool LineReady();
 
 private:
     bool Fill(); // reads more; false at the end of the input

@@ -3,8 +3,12 @@
 
 #include "json.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace cli {
 
@@ -47,12 +51,196 @@ std::size_t Utf8SequenceLength(std::string_view text) {
     return 0;
 }
 
+__extension__ typedef unsigned __int128 Wide; // GCC and Clang: exact products up to 2^128
+
+constexpr auto kPowersOfFive = [] {
+    std::array<Wide, 38> powers{};
+    Wide power = 1;
+    for (Wide& p : powers) {
+        p = power;
+        power *= 5;
+    }
+    return powers;
+}();
+
+// The largest significand whose product with 5^n still fits 128 bits.
+constexpr auto kMostForFive = [] {
+    std::array<Wide, kPowersOfFive.size()> most{};
+    for (std::size_t n = 0; n < most.size(); ++n) {
+        most[n] = ~Wide{0} / kPowersOfFive[n];
+    }
+    return most;
+}();
+
+constexpr std::uint64_t kSixteenDigits = 10000000000000000u;    // 10^16
+constexpr std::uint64_t kSeventeenDigits = 100000000000000000u; // 10^17
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233"
+    "34353637383940414243444546474849505152535455565758596061626364656667"
+    "6869707172737475767778798081828384858687888990919293949596979899";
+
+// m * 2^-k * 10^shift rounded to a whole number half to even, exactly: m * 5^shift * 2^(shift-k)
+// in 128 bits, the bits shifted out deciding the rounding. False when the product does not fit.
+bool ScaledDigits(std::uint64_t m, int k, int shift, std::uint64_t& digits) {
+    if (shift < 0 || shift >= static_cast<int>(kPowersOfFive.size()) ||
+        m > kMostForFive[static_cast<std::size_t>(shift)]) {
+        return false;
+    }
+    const Wide product = m * kPowersOfFive[static_cast<std::size_t>(shift)];
+    const int right = k - shift; // the power of two still to apply, as a shift to the right
+    if (right <= 0) {
+        if (right < -64 || (product << -right >> -right) != product) {
+            return false;
+        }
+        const Wide whole = product << -right;
+        if (whole >= kSeventeenDigits * Wide{10}) {
+            return false;
+        }
+        digits = static_cast<std::uint64_t>(whole);
+        return true;
+    }
+    if (right >= 128) {
+        return false;
+    }
+    Wide whole = product >> right;
+    const Wide rest = product & ((Wide{1} << right) - 1);
+    const Wide half = Wide{1} << (right - 1);
+    if (rest > half || (rest == half && (whole & 1) != 0)) {
+        ++whole;
+    }
+    if (whole >= kSeventeenDigits * Wide{10}) {
+        return false;
+    }
+    digits = static_cast<std::uint64_t>(whole);
+    return true;
+}
+
+// Writes the 17 significant digits of a double as "%.17g" does, without a general conversion:
+// the value is m * 2^-k, and its 17 digits at decimal exponent X are m * 10^(16-X) * 2^-k
+// rounded half to even, as printf rounds the exact value, which ScaledDigits finds exactly
+// while 10^(16-X) is a whole number and m * 5^(16-X) fits 128 bits. X comes from the binary
+// exponent, at most one off. Then the %g form: fixed point for X from -4 to 16, else
+// d.ddde+XX, trailing zeros of the fraction dropped. False (nothing written) for the values
+// beyond that (of 10^17 and more, or tiny), zero, infinities and NaN, which take the general
+// conversion; a loan's payment, amount, rate, life and sum take this way.
+bool AppendSeventeenDigits(char*& end, double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    if (biased == 0 || biased == 0x7FF) {
+        return false;
+    }
+    std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    int k = 1075 - biased;
+    const int trailing = std::countr_zero(m);
+    m >>= trailing;
+    k -= trailing;
+    const int binaryExponent = static_cast<int>(std::bit_width(m)) - 1 - k; // of the first bit
+    // 646456993 / 2^31 is log10(2) to ten digits, close enough for every double's exponent.
+    int decimalExponent = static_cast<int>((std::int64_t{binaryExponent} * 646456993) >> 31);
+    std::uint64_t digits = 0;
+    // A value that rounds up into the next decade (9.99...97 to 10.0...0) is one more in the
+    // exponent, where it rounds to 10^16.
+    for (int attempt = 0;; ++attempt) {
+        if (attempt == 4 || !ScaledDigits(m, k, 16 - decimalExponent, digits)) {
+            return false;
+        }
+        if (digits >= kSeventeenDigits) {
+            ++decimalExponent;
+        } else if (digits < kSixteenDigits) {
+            --decimalExponent;
+        } else {
+            break;
+        }
+    }
+    // The 17 digits as a first digit and four groups of four, which convert side by side.
+    char text[18];
+    const auto high = static_cast<std::uint32_t>(digits / 100000000); // 9 digits
+    const auto low = static_cast<std::uint32_t>(digits % 100000000);  // 8 digits
+    const std::uint32_t groups[4] = {high / 10000 % 10000, high % 10000, low / 10000, low % 10000};
+    text[0] = static_cast<char>('0' + high / 100000000);
+    for (int group = 0; group < 4; ++group) {
+        std::memcpy(text + 1 + 4 * group, kDigitPairs + 2 * (groups[group] / 100), 2);
+        std::memcpy(text + 3 + 4 * group, kDigitPairs + 2 * (groups[group] % 100), 2);
+    }
+    int count = 17; // significant digits, trailing zeros dropped
+    while (count > 1 && text[count - 1] == '0') {
+        --count;
+    }
+    char* out = end;
+    if (value < 0) {
+        *out++ = '-';
+    }
+    if (decimalExponent >= -4 && decimalExponent < 17) {
+        if (decimalExponent < 0) {
+            *out++ = '0';
+            *out++ = '.';
+            for (int i = -1; i > decimalExponent; --i) {
+                *out++ = '0';
+            }
+            std::memcpy(out, text, static_cast<std::size_t>(count));
+            out += count;
+        } else {
+            const int integerDigits = decimalExponent + 1;
+            for (int i = 0; i < integerDigits; ++i) {
+                *out++ = i < count ? text[i] : '0';
+            }
+            if (count > integerDigits) {
+                *out++ = '.';
+                std::memcpy(out, text + integerDigits,
+                            static_cast<std::size_t>(count - integerDigits));
+                out += count - integerDigits;
+            }
+        }
+    } else {
+        *out++ = text[0];
+        if (count > 1) {
+            *out++ = '.';
+            std::memcpy(out, text + 1, static_cast<std::size_t>(count - 1));
+            out += count - 1;
+        }
+        *out++ = 'e';
+        *out++ = decimalExponent < 0 ? '-' : '+';
+        const int magnitude = decimalExponent < 0 ? -decimalExponent : decimalExponent;
+        if (magnitude >= 100) {
+            *out++ = static_cast<char>('0' + magnitude / 100);
+        }
+        *out++ = static_cast<char>('0' + magnitude / 10 % 10);
+        *out++ = static_cast<char>('0' + magnitude % 10);
+    }
+    end = out;
+    return true;
+}
+
 } // namespace
 
-void AppendJsonString(std::string& out, std::string_view text) {
-    out += '"';
+std::size_t JsonStringRoom(std::string_view text) {
+    // Each byte takes at most six: a control byte is written \u00XX.
+    if (text.size() <= 256) {
+        return 2 + 6 * text.size();
+    }
+    // A long text is measured by writing it a piece at a time: a UTF-8 sequence cut between
+    // two pieces counts as bytes replaced, which only makes the room larger.
+    std::size_t room = 2;
+    for (std::size_t i = 0; i < text.size(); i += 128) {
+        const std::string_view piece = text.substr(i, 128);
+        char buffer[2 + 6 * 128];
+        room += static_cast<std::size_t>(WriteJsonString(buffer, piece) - buffer) - 2;
+    }
+    return room;
+}
+
+char* WriteJsonString(char* out, std::string_view text) {
+    *out++ = '"';
     std::size_t plain = 0; // the start of the run of bytes copied as they are
-    const auto flush = [&](std::size_t upTo) { out.append(text.data() + plain, upTo - plain); };
+    const auto flush = [&](std::size_t upTo) {
+        std::memcpy(out, text.data() + plain, upTo - plain);
+        out += upTo - plain;
+    };
+    const auto put = [&](const char* escaped, std::size_t length) {
+        std::memcpy(out, escaped, length);
+        out += length;
+    };
     for (std::size_t i = 0; i < text.size();) {
         const auto u = static_cast<unsigned char>(text[i]);
         if (u >= 0x20 && u != '"' && u != '\\' && u < 0x80) {
@@ -68,33 +256,40 @@ void AppendJsonString(std::string& out, std::string_view text) {
         flush(i);
         switch (u) {
         case '"':
-            out += "\\\"";
+            put("\\\"", 2);
             break;
         case '\\':
-            out += "\\\\";
+            put("\\\\", 2);
             break;
         case '\n':
-            out += "\\n";
+            put("\\n", 2);
             break;
         case '\r':
-            out += "\\r";
+            put("\\r", 2);
             break;
         case '\t':
-            out += "\\t";
+            put("\\t", 2);
             break;
         default:
             if (u < 0x20) {
-                char buffer[8];
-                std::snprintf(buffer, sizeof buffer, "\\u%04x", u);
-                out += buffer;
+                constexpr char kHex[] = "0123456789abcdef";
+                const char escaped[6] = {'\\', 'u', '0', '0', kHex[u >> 4], kHex[u & 15]};
+                put(escaped, 6);
             } else {
-                out += "\xEF\xBF\xBD"; // U+FFFD REPLACEMENT CHARACTER
+                put("\xEF\xBF\xBD", 3); // U+FFFD REPLACEMENT CHARACTER
             }
         }
         plain = ++i;
     }
     flush(text.size());
-    out += '"';
+    *out++ = '"';
+    return out;
+}
+
+void AppendJsonString(std::string& out, std::string_view text) {
+    const std::size_t at = out.size();
+    out.resize(at + JsonStringRoom(text));
+    out.resize(static_cast<std::size_t>(WriteJsonString(out.data() + at, text) - out.data()));
 }
 
 std::string JsonString(std::string_view text) {
@@ -103,20 +298,26 @@ std::string JsonString(std::string_view text) {
     return out;
 }
 
-void AppendJsonValue(std::string& out, core::Extended value) {
-    char buffer[64];
-    char* end = buffer;
+char* WriteJsonValue(char* out, core::Extended value) {
+    *out++ = '"';
     const double narrow = static_cast<double>(value);
     if (static_cast<core::Extended>(narrow) == value) {
-        end = std::to_chars(buffer, buffer + sizeof buffer, narrow, std::chars_format::general, 17)
-                  .ptr;
+        if (!AppendSeventeenDigits(out, narrow)) {
+            out =
+                std::to_chars(out, out + kJsonValueRoom - 2, narrow, std::chars_format::general, 17)
+                    .ptr;
+        }
     } else {
-        const int length = std::snprintf(buffer, sizeof buffer, "%.17Lg", value);
-        end = buffer + (length > 0 ? length : 0);
+        const int length = std::snprintf(out, kJsonValueRoom - 2, "%.17Lg", value);
+        out += length > 0 ? length : 0;
     }
-    out += '"';
-    out.append(buffer, end);
-    out += '"';
+    *out++ = '"';
+    return out;
+}
+
+void AppendJsonValue(std::string& out, core::Extended value) {
+    char buffer[kJsonValueRoom];
+    out.append(buffer, WriteJsonValue(buffer, value));
 }
 
 std::string JsonValue(core::Extended value) {

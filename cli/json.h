@@ -5,6 +5,7 @@
 
 #include "core/extended.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,12 +17,18 @@ namespace cli {
 // each byte that does not belong to a well-formed UTF-8 sequence becomes U+FFFD.
 void AppendJsonString(std::string& out, std::string_view text);
 std::string JsonString(std::string_view text);
+// The same written at `out`, which has room for JsonStringRoom(text) bytes; returns the end.
+char* WriteJsonString(char* out, std::string_view text);
+std::size_t JsonStringRoom(std::string_view text);
 
 // Appends a value as a JSON string of its 17 significant digits, exactly as "%.17Lg" gives
 // them. A value that is also a double (every stored Real48 is) takes the shortcut of
 // std::to_chars, which converts the same number just as exactly.
 void AppendJsonValue(std::string& out, core::Extended value);
 std::string JsonValue(core::Extended value);
+// The same written at `out`, which has room for kJsonValueRoom bytes; returns the end.
+inline constexpr std::size_t kJsonValueRoom = 48;
+char* WriteJsonValue(char* out, core::Extended value);
 
 // Builds one JSON object on one line, members in the order they are added.
 class JsonObject {

@@ -8,15 +8,18 @@
 #include "json.h"
 #include "options.h"
 #include "solve_command.h"
+#include "usable_cpus.h"
 
 #include <algorithm>
 #include <array>
 #include <condition_variable>
 #include <deque>
+#include <exception>
+#include <iostream>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace cli {
@@ -86,6 +89,7 @@ struct Chunk {
     long firstLine = 0;
     std::string text;                                // the lines, one after the other
     std::vector<std::pair<std::size_t, bool>> lines; // each line's end in text; overlong
+    bool inputPaused = false; // no further line was there yet: its answers go out at once
     std::string out;
     int status = kExitOk;
 };
@@ -171,12 +175,16 @@ private:
     const std::string empty_;
 };
 
-// Fills `chunk` with the next lines; false when the input has none left.
+// Fills `chunk` with the next lines, as many as the input holds now (a writer that waits for
+// the answers gets them); false when the input has none left.
 bool ReadChunk(LineReader& in, long& nextLine, Chunk& chunk) {
     chunk.firstLine = nextLine;
     chunk.text.clear();
     chunk.lines.clear();
     while (chunk.lines.size() < kChunkLines && chunk.text.size() < kChunkBytes) {
+        if (!chunk.lines.empty() && !in.LineReady()) {
+            break;
+        }
         const auto line = in.Next();
         if (!line) {
             break;
@@ -185,7 +193,15 @@ bool ReadChunk(LineReader& in, long& nextLine, Chunk& chunk) {
         chunk.lines.emplace_back(chunk.text.size(), line->overlong);
         ++nextLine;
     }
+    chunk.inputPaused = !chunk.lines.empty() && !in.LineReady();
     return !chunk.lines.empty();
+}
+
+void WriteChunk(FdWriter& out, const Chunk& chunk) {
+    out.Write(chunk.out);
+    if (chunk.inputPaused) {
+        out.Flush();
+    }
 }
 
 int RunSequential(LineReader& in, const Header& header, FdWriter& out, BatchOutput output) {
@@ -195,24 +211,44 @@ int RunSequential(LineReader& in, const Header& header, FdWriter& out, BatchOutp
     int status = kExitOk;
     while (!out.Failed() && ReadChunk(in, nextLine, chunk)) {
         solver.Solve(chunk);
-        out.Write(chunk.out);
+        WriteChunk(out, chunk);
         status = std::max(status, chunk.status);
     }
     return status;
 }
 
-// The cases on `jobs` threads: this thread reads chunks into a ring of slots, the workers
-// solve them in any order, and a writer thread writes them out in input order. The ring's
-// size bounds the memory, whatever the length of the input.
+// The cases on worker threads: this thread reads chunks into a ring of slots, the workers
+// solve them in any order, and a writer thread writes them out in input order. The ring holds
+// four chunks a worker, which bounds the memory whatever the length of the input. The threads
+// are those the system lets the process start: Start() says how many.
 class ParallelBatch {
 public:
     ParallelBatch(const Header& header, FdWriter& out, int jobs, BatchOutput output)
         : header_(header), output_(output), out_(out), slots_(static_cast<std::size_t>(jobs) * 4),
-          done_(slots_.size(), false) {
-        for (int i = 0; i < jobs; ++i) {
-            workers_.emplace_back([this] { Work(); });
+          done_(slots_.size(), false) {}
+    ParallelBatch(const ParallelBatch&) = delete;
+    ParallelBatch& operator=(const ParallelBatch&) = delete;
+    ~ParallelBatch() { Finish(); }
+
+    // Starts the writer and up to `jobs` workers; the number of workers started, 0 when not
+    // even the writer and one worker could start. `why` gets the system's reason for a thread
+    // that could not start.
+    int Start(int jobs, std::string& why) {
+        try {
+            writer_ = std::thread([this] { Guarded([this] { WriteInOrder(); }); });
+            for (int i = 0; i < jobs; ++i) {
+                workers_.emplace_back([this] { Guarded([this] { Work(); }); });
+            }
+        } catch (const std::system_error& error) {
+            why = error.what();
         }
-        writer_ = std::thread([this] { WriteInOrder(); });
+        if (workers_.empty()) {
+            Finish();
+            return 0;
+        }
+        std::lock_guard lock(mutex_);
+        inFlight_ = workers_.size() * 4;
+        return static_cast<int>(workers_.size());
     }
 
     int Run(LineReader& in) {
@@ -221,8 +257,9 @@ public:
             for (std::size_t sequence = 0;; ++sequence) {
                 {
                     std::unique_lock lock(mutex_);
-                    slotFree_.wait(lock, [&] { return sequence - written_ < slots_.size(); });
-                    if (outputFailed_) {
+                    slotFree_.wait(lock,
+                                   [&] { return sequence - written_ < inFlight_ || stopped_; });
+                    if (outputFailed_ || stopped_) {
                         break;
                     }
                 }
@@ -240,6 +277,9 @@ public:
             throw;
         }
         Finish();
+        if (failure_) {
+            std::rethrow_exception(failure_);
+        }
         return status_;
     }
 
@@ -254,7 +294,27 @@ private:
         for (std::thread& worker : workers_) {
             worker.join();
         }
-        writer_.join();
+        workers_.clear();
+        if (writer_.joinable()) {
+            writer_.join();
+        }
+    }
+
+    // A thread's work, whose failure (memory that ran out) stops the batch and is thrown
+    // again on the reading thread instead of ending the process.
+    template <typename Body> void Guarded(Body body) {
+        try {
+            body();
+        } catch (...) {
+            std::lock_guard lock(mutex_);
+            if (!failure_) {
+                failure_ = std::current_exception();
+            }
+            stopped_ = true;
+            work_.notify_all();
+            solved_.notify_all();
+            slotFree_.notify_all();
+        }
     }
 
     void Work() {
@@ -263,8 +323,8 @@ private:
             std::size_t sequence = 0;
             {
                 std::unique_lock lock(mutex_);
-                work_.wait(lock, [&] { return !queue_.empty() || !reading_; });
-                if (queue_.empty()) {
+                work_.wait(lock, [&] { return !queue_.empty() || !reading_ || stopped_; });
+                if (queue_.empty() || stopped_) {
                     return;
                 }
                 sequence = queue_.front();
@@ -282,13 +342,15 @@ private:
             const std::size_t slot = written_ % slots_.size();
             {
                 std::unique_lock lock(mutex_);
-                solved_.wait(lock, [&] { return done_[slot] || (!reading_ && written_ == read_); });
-                if (!done_[slot]) {
+                solved_.wait(lock, [&] {
+                    return done_[slot] || (!reading_ && written_ == read_) || stopped_;
+                });
+                if (!done_[slot] || stopped_) {
                     return;
                 }
             }
             Chunk& chunk = slots_[slot];
-            out_.Write(chunk.out);
+            WriteChunk(out_, chunk);
             std::lock_guard lock(mutex_);
             status_ = std::max(status_, chunk.status);
             done_[slot] = false;
@@ -308,31 +370,54 @@ private:
     std::condition_variable work_;     // a chunk to solve, or the end of the input
     std::condition_variable solved_;   // a chunk solved, or the end of the input
     std::condition_variable slotFree_; // a chunk written
+    std::size_t inFlight_ = 0;         // chunks read and not yet written, at most
     std::size_t read_ = 0;
     std::size_t written_ = 0;
     bool reading_ = true;
     bool outputFailed_ = false;
+    bool stopped_ = false; // a thread failed: everything stops
+    std::exception_ptr failure_;
     int status_ = kExitOk;
     std::vector<std::thread> workers_;
     std::thread writer_;
 };
 
-} // namespace
-
-int RunSolveBatch(int in, FdWriter& out, int jobs, BatchOutput output) {
-    LineReader reader(in, "standard input", kLongestRecord);
-    const Header header = ReadHeader(reader);
-    if (output != BatchOutput::JsonLines) {
-        out.Write(BatchCsvHeader(output == BatchOutput::Csv ? schedules::kCsvPoint
-                                                            : schedules::kCsvDecimalComma));
-    }
-    if (jobs <= 0) {
-        jobs = static_cast<int>(std::max(1L, sysconf(_SC_NPROCESSORS_ONLN)));
-    }
+int RunBatch(LineReader& reader, const Header& header, FdWriter& out, int jobs,
+             BatchOutput output) {
     if (jobs == 1) {
         return RunSequential(reader, header, out, output);
     }
-    return ParallelBatch(header, out, jobs, output).Run(reader);
+    ParallelBatch batch(header, out, jobs, output);
+    std::string why;
+    const int started = batch.Start(jobs, why);
+    if (started < jobs) {
+        std::cerr << "quorvel-cli: solve --batch: "
+                  << (started == 0 ? std::string("none") : "only " + std::to_string(started))
+                  << " of the " << jobs << " threads could be started (" << why
+                  << "); the cases run " << (started == 0 ? "one by one" : "on those") << "\n";
+    }
+    if (started == 0) {
+        return RunSequential(reader, header, out, output);
+    }
+    return batch.Run(reader);
+}
+
+} // namespace
+
+int RunSolveBatch(int in, FdWriter& out, int jobs, BatchOutput output) {
+    try {
+        LineReader reader(in, "standard input", kLongestRecord);
+        const Header header = ReadHeader(reader);
+        if (output != BatchOutput::JsonLines) {
+            out.Write(BatchCsvHeader(output == BatchOutput::Csv ? schedules::kCsvPoint
+                                                                : schedules::kCsvDecimalComma));
+        }
+        return RunBatch(reader, header, out, jobs > 0 ? jobs : UsableCpus(), output);
+    } catch (const std::bad_alloc&) {
+        out.Flush();
+        std::cerr << "quorvel-cli: solve --batch: out of memory\n";
+        return kExitNoResources;
+    }
 }
 
 } // namespace cli

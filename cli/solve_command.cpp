@@ -14,7 +14,9 @@
 #include "solve_batch.h"
 
 #include <charconv>
+#include <cstring>
 #include <iostream>
+#include <string_view>
 #include <unistd.h>
 
 namespace cli {
@@ -26,7 +28,7 @@ constexpr const char* kBoxLabels[5] = {"Payment per Period", "Amount of Mortgage
                                        "Sum of all Payments"};
 
 // The box names in JSON, beside their designer numbers, as the options that type them.
-constexpr const char* kBoxNames[5] = {"payment", "amount", "rate", "life", "sumOfPayments"};
+constexpr std::string_view kBoxNames[5] = {"payment", "amount", "rate", "life", "sumOfPayments"};
 
 void PrintSummary(const SolveRun& run) {
     if (run.fault) {
@@ -56,7 +58,7 @@ const char* RefusedOption(const SolveRun& run) {
     // Each known box has two codes, in reading order: its text is not a number (odd), its
     // value fails the check (even).
     const int box = (run.cells.ErrorCode - 1) / 2;
-    return box >= 0 && box < 4 ? kBoxNames[box] : nullptr;
+    return box >= 0 && box < 4 ? kBoxNames[box].data() : nullptr; // each a whole literal
 }
 
 std::optional<core::Unknown> UnknownNamed(const std::string& name) {
@@ -98,58 +100,80 @@ int SolveExitStatus(const SolveRun& run) {
 }
 
 void AppendSolveJson(std::string& out, const SolveRun& run) {
-    out += '{';
+    // The whole object in one go, at the end of `out` made long enough for the longest it
+    // can be, then cut to what was written.
+    constexpr std::size_t kNames = 384;  // the member names and punctuation (about 270)
+    constexpr std::size_t kNumbers = 48; // the code or the iterations, twice at most
+    std::size_t room = kNames + kNumbers + 5 * kJsonValueRoom;
+    for (const std::string& box : run.boxes) {
+        room += 2 * JsonStringRoom(box); // under its designer name and its own
+    }
+    room += JsonStringRoom(run.message) + (run.fault ? JsonStringRoom(*run.fault) : 0);
+    const std::size_t at = out.size();
+    out.resize(at + room);
+    char* p = out.data() + at;
+    const auto put = [&p](std::string_view text) {
+        std::memcpy(p, text.data(), text.size());
+        p += text.size();
+    };
+    const auto number = [&p](long value) { p = std::to_chars(p, p + 24, value).ptr; };
+    put("{");
     if (run.fault) {
-        out += "\"fault\":";
-        AppendJsonString(out, *run.fault);
-        out += ',';
+        put("\"fault\":");
+        p = WriteJsonString(p, *run.fault);
+        put(",");
     } else if (run.outcome.result == core::SolveResult::Rejected) {
-        out += "\"message\":";
-        AppendJsonString(out, run.message);
-        out += ",\"code\":";
-        out += std::to_string(run.cells.ErrorCode);
+        put("\"message\":");
+        p = WriteJsonString(p, run.message);
+        put(",\"code\":");
+        number(run.cells.ErrorCode);
         if (const char* option = RefusedOption(run)) {
-            out += ",\"option\":\"";
-            out += option;
-            out += '"';
+            put(",\"option\":\"");
+            put(option);
+            put("\"");
         }
-        out += ',';
+        put(",");
     } else if (run.outcome.result == core::SolveResult::RateNotFound) {
-        out += "\"message\":";
-        AppendJsonString(out, run.message);
-        out += ",\"iterations\":";
-        out += std::to_string(run.outcome.iterations);
-        out += ',';
+        put("\"message\":");
+        p = WriteJsonString(p, run.message);
+        put(",\"iterations\":");
+        number(run.outcome.iterations);
+        put(",");
     }
-    out += "\"boxes\":{";
-    for (int i = 0; i < 5; ++i) {
-        out += i == 0 ? "\"Edit" : ",\"Edit";
-        out += static_cast<char>('1' + i);
-        out += "\":";
-        AppendJsonString(out, run.boxes[static_cast<std::size_t>(i)]);
+    // Each box under its designer name, then under its own: escaped once, copied the second
+    // time.
+    constexpr std::string_view kEditNames[5] = {
+        "\"boxes\":{\"Edit1\":", ",\"Edit2\":", ",\"Edit3\":", ",\"Edit4\":", ",\"Edit5\":"};
+    std::array<std::string_view, 5> escaped;
+    for (std::size_t i = 0; i < 5; ++i) {
+        put(kEditNames[i]);
+        char* const start = p;
+        p = WriteJsonString(p, run.boxes[i]);
+        escaped[i] = std::string_view(start, static_cast<std::size_t>(p - start));
     }
-    for (int i = 0; i < 5; ++i) {
-        out += ",\"";
-        out += kBoxNames[i];
-        out += "\":";
-        AppendJsonString(out, run.boxes[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < 5; ++i) {
+        put(",\"");
+        put(kBoxNames[i]);
+        put("\":");
+        put(escaped[i]);
     }
-    out += "},\"values\":{\"Payment\":";
-    AppendJsonValue(out, run.loan.Payment);
-    out += ",\"Amount\":";
-    AppendJsonValue(out, run.loan.Amount);
-    out += ",\"Rate\":";
-    AppendJsonValue(out, run.loan.Rate);
-    out += ",\"Life\":";
-    AppendJsonValue(out, run.loan.Life);
-    out += ",\"SumOfPayments\":";
-    AppendJsonValue(out, run.loan.SumOfPayments);
-    out += '}';
+    put("},\"values\":{\"Payment\":");
+    p = WriteJsonValue(p, run.loan.Payment);
+    put(",\"Amount\":");
+    p = WriteJsonValue(p, run.loan.Amount);
+    put(",\"Rate\":");
+    p = WriteJsonValue(p, run.loan.Rate);
+    put(",\"Life\":");
+    p = WriteJsonValue(p, run.loan.Life);
+    put(",\"SumOfPayments\":");
+    p = WriteJsonValue(p, run.loan.SumOfPayments);
+    put("}");
     if (run.outcome.result == core::SolveResult::Solved && run.outcome.iterations > 0) {
-        out += ",\"iterations\":";
-        out += std::to_string(run.outcome.iterations);
+        put(",\"iterations\":");
+        number(run.outcome.iterations);
     }
-    out += '}';
+    put("}");
+    out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
 std::string SolveJson(const SolveRun& run) {
@@ -166,7 +190,7 @@ constexpr int kMostJobs = 1024;
 int JobsOption(const Options& options) {
     const auto text = options.value("jobs");
     if (!text) {
-        return 0; // one for each online CPU
+        return 0; // one for each CPU the process may use
     }
     int jobs = 0;
     const char* const end = text->data() + text->size();
@@ -258,8 +282,9 @@ const CommandSpec& SolveCommand() {
              "solve the cases of standard input: a header line naming the columns "
              "find,payment,amount,rate,life (in any order and case), then one case a line"},
             {"jobs", "N",
-             "with --batch: solve on N threads, 1 to 1024 (default: one for each online "
-             "CPU); the output is the same whatever N"},
+             "with --batch: solve on N threads, 1 to 1024 (default: one for each CPU the "
+             "process may use, within its CPU quota; fewer when no more can start); the "
+             "output is the same whatever N"},
             {"csv", nullptr,
              "with --batch: CSV, a header and one row a case, instead of JSON lines"},
             {"csv-decimal-comma", nullptr,

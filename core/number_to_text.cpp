@@ -3,9 +3,11 @@
 
 #include "number_to_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace core {
@@ -36,13 +38,34 @@ Extended PowerOfTen(int n) {
     return result;
 }
 
+// The decimal exponent of a magnitude's first digit, or one less: floor(log10(2) * its binary
+// exponent), read from the bits of the extended format without a logarithm. Subnormals, whose
+// exponent field is zero, take frexp.
+int DecimalExponentEstimate(Extended magnitude) {
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&magnitude) + 8,
+                sizeof signAndExponent);
+    std::int64_t binary = (signAndExponent & 0x7FFF) - 16383;
+    if ((signAndExponent & 0x7FFF) == 0) {
+        int exponent = 0;
+        std::frexp(magnitude, &exponent);
+        binary = exponent - 1;
+    }
+    // 646456993 / 2^31 is log10(2) to ten digits: over the whole exponent range the product
+    // is off by less than 10^-6, and no multiple of log10(2) but 0 comes that near a whole
+    // number.
+    return static_cast<int>((binary * 646456993) >> 31);
+}
+
 // The magnitude as an 18-digit whole number `digits` and the decimal exponent of its first
 // digit: magnitude ~ digits * 10^(exponent10 - 17). The scaling runs in extended precision and
 // the result is rounded to nearest, ties to even (rint rounds as nearbyint does; it only
-// leaves the inexact flag raised, which nothing reads, and costs a tenth as much).
+// leaves the inexact flag raised, which nothing reads, and costs a tenth as much). The
+// exponent is the one whose scaled value rounds to 18 digits; the estimate it starts from is
+// at most one off.
 void EighteenDigits(Extended magnitude, std::uint64_t& digits, int& exponent10) {
-    exponent10 = static_cast<int>(std::floor(std::log10(magnitude)));
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    exponent10 = DecimalExponentEstimate(magnitude);
+    for (int attempt = 0; attempt < 4; ++attempt) {
         const int shift = 17 - exponent10;
         const Extended scaled =
             shift >= 0 ? magnitude * PowerOfTen(shift) : magnitude / PowerOfTen(-shift);
@@ -55,7 +78,9 @@ void EighteenDigits(Extended magnitude, std::uint64_t& digits, int& exponent10) 
             --exponent10;
             continue;
         }
-        digits = static_cast<std::uint64_t>(whole);
+        // whole is a whole number below 2^63: llrint converts it as it is, without the change of
+        // rounding mode that a cast to an integer costs on the x87.
+        digits = static_cast<std::uint64_t>(std::llrint(whole));
         return;
     }
     digits = static_cast<std::uint64_t>(std::rint(17 - exponent10 >= 0
@@ -63,11 +88,19 @@ void EighteenDigits(Extended magnitude, std::uint64_t& digits, int& exponent10) 
                                                       : magnitude / PowerOfTen(exponent10 - 17)));
 }
 
-std::string Pad(std::string text, int width) {
-    if (static_cast<int>(text.size()) < width) {
-        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+// The 18 digits of `digits` (below 10^18) as characters.
+void WriteEighteenDigits(std::uint64_t digits, char* out) {
+    for (int i = 17; i >= 0; --i) {
+        out[i] = static_cast<char>('0' + digits % 10);
+        digits /= 10;
     }
-    return text;
+}
+
+std::string Padded(const char* text, std::size_t length, int width) {
+    const std::size_t size = std::max(length, static_cast<std::size_t>(std::max(width, 0)));
+    std::string padded(size, ' ');
+    std::memcpy(padded.data() + (size - length), text, length);
+    return padded;
 }
 
 // Rounds the digit string `grid` half up to its first `kept` digits, carrying leftward; a
@@ -127,7 +160,7 @@ std::string ExponentText(Extended magnitude, bool negative, int width) {
     text += mantissa.substr(1);
     text += "E+";
     text += exponent;
-    return Pad(text, width);
+    return Padded(text.data(), text.size(), width);
 }
 
 } // namespace
@@ -142,56 +175,84 @@ std::string NumberToText(Extended value, int width, int decimals) {
     const bool negative = std::signbit(value) && value != 0;
     const Extended magnitude = negative ? -value : value;
     if (std::isnan(value)) {
-        return Pad("NAN", width);
+        return Padded("NAN", 3, width);
     }
     if (std::isinf(value)) {
-        return Pad(negative ? "-INF" : "INF", width);
+        return negative ? Padded("-INF", 4, width) : Padded("INF", 3, width);
     }
     if (magnitude >= 1e36L) {
         return ExponentText(magnitude, negative, width);
     }
 
-    // The digits before and after the point, in a buffer wide enough for 36 integer digits
-    // and 18 decimals.
-    std::string integerPart = "0";
-    std::string fractionPart(static_cast<std::size_t>(decimals), '0');
-    if (magnitude != 0) {
-        std::uint64_t digits = 0;
-        int exponent10 = 0;
-        EighteenDigits(magnitude, digits, exponent10);
-        std::string all = std::to_string(digits); // 18 characters
-        // Place the digits on a grid: position k holds the digit of 10^(exponent10 - k).
-        // Integer digits exist for exponents >= 0; keep `decimals` fraction digits and look at
-        // the next one to round half up.
-        const int integerDigits = exponent10 >= 0 ? exponent10 + 1 : 0;
-        const int leadingZeros = exponent10 >= 0 ? 0 : -exponent10 - 1; // zeros after the point
-        std::string grid; // integer digits followed by fraction digits
-        if (integerDigits > 0) {
-            grid = all;
-            if (static_cast<int>(grid.size()) < integerDigits) {
-                grid.append(static_cast<std::size_t>(integerDigits) - grid.size(), '0');
-            }
-        } else {
-            grid = std::string(static_cast<std::size_t>(leadingZeros), '0') + all;
+    // The text in a buffer wide enough for the sign, a carry, 36 integer digits, the point and
+    // 18 decimals.
+    char text[64];
+    std::size_t length = 0;
+    if (negative) {
+        text[length++] = '-';
+    }
+    if (magnitude == 0) {
+        text[length++] = '0';
+        if (decimals > 0) {
+            text[length++] = '.';
+            std::memset(text + length, '0', static_cast<std::size_t>(decimals));
+            length += static_cast<std::size_t>(decimals);
         }
-        RoundHalfUp(grid, static_cast<std::size_t>(integerDigits + decimals));
-        const std::size_t integerLength = grid.size() - static_cast<std::size_t>(decimals);
-        integerPart = grid.substr(0, integerLength);
-        fractionPart = grid.substr(integerLength);
-        const std::size_t firstNonZero = integerPart.find_first_not_of('0');
-        integerPart = firstNonZero == std::string::npos ? "0" : integerPart.substr(firstNonZero);
+        return Padded(text, length, width);
     }
-    std::string text = negative ? "-" : "";
-    text += integerPart;
+    std::uint64_t digits = 0;
+    int exponent10 = 0;
+    EighteenDigits(magnitude, digits, exponent10);
+    char all[18];
+    WriteEighteenDigits(digits, all);
+    // The digits on a grid: position k holds the digit of 10^(integerDigits - 1 - k), the
+    // integer digits first (there are none below 1), then the zeros after the point and the
+    // 18 digits. Keep `decimals` fraction digits and look at the next one to round half up.
+    const int integerDigits = exponent10 >= 0 ? exponent10 + 1 : 0;
+    const int firstDigit = exponent10 >= 0 ? 0 : -exponent10 - 1; // zeros after the point
+    const auto gridDigit = [&](int k) {
+        const int at = k - firstDigit;
+        return at >= 0 && at < 18 ? all[at] : '0';
+    };
+    const int kept = integerDigits + decimals;
+    char grid[56];
+    grid[0] = '0'; // room for a carry out of the first digit
+    for (int k = 0; k < kept; ++k) {
+        grid[k + 1] = gridDigit(k);
+    }
+    if (gridDigit(kept) >= '5') {
+        int i = kept;
+        while (grid[i] == '9') {
+            grid[i--] = '0';
+        }
+        ++grid[i];
+    }
+    // The integer part without its leading zeros, "0" when nothing is left of it.
+    int integerStart = 0;
+    while (integerStart < integerDigits + 1 && grid[integerStart] == '0') {
+        ++integerStart;
+    }
+    if (integerStart == integerDigits + 1) {
+        text[length++] = '0';
+    } else {
+        const auto integerLength = static_cast<std::size_t>(integerDigits + 1 - integerStart);
+        std::memcpy(text + length, grid + integerStart, integerLength);
+        length += integerLength;
+    }
     if (decimals > 0) {
-        text += '.';
-        text += fractionPart;
+        text[length++] = '.';
+        std::memcpy(text + length, grid + integerDigits + 1, static_cast<std::size_t>(decimals));
+        length += static_cast<std::size_t>(decimals);
     }
-    return Pad(text, width);
+    return Padded(text, length, width);
 }
 
 std::string BoxText(Extended value) {
-    return NumberToText(value, 10, 2).substr(0, 20);
+    std::string text = NumberToText(value, 10, 2);
+    if (text.size() > 20) {
+        text.resize(20);
+    }
+    return text;
 }
 
 } // namespace core

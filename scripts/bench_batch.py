@@ -6,7 +6,9 @@
   bench_batch.py CLI CASES RUNS PARALLEL_CASES [JOBS...]
 
 For each unknown (and a mix of the four) it times CASES typical loans with --jobs 1 and prints
-the microseconds a case, min / median / max of RUNS; then, for each JOBS given,
+the microseconds a case, min / median / max of RUNS; with BATCH_COMPUTE=PATH (bench/batch-compute
+of the same build) first the batch on one thread against the in-process Compute of the same
+cases, in turns, as the ratio of the medians; then, for each JOBS given,
 PARALLEL_CASES mixed loans on that many threads against one, with the speed-up and the peak
 resident memory; then the peak memory of a batch against its length, and of hostile lines of
 10 MiB and 100 MiB. JOBS "none" times the program without the --jobs option (a build that
@@ -57,6 +59,32 @@ def run_once(cli, path, jobs):
     return elapsed, usage.ru_maxrss / 1024, usage.ru_utime + usage.ru_stime
 
 
+def compute_once(compute, path):
+    """Seconds the in-process Compute of the cases of `path` took, one pass."""
+    result = subprocess.run([compute, path, "1"], stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL, check=True, text=True)
+    return float(result.stdout.split()[0])
+
+
+def against_compute(cli, compute, count, runs):
+    """The batch on one thread against the Compute it wraps, in turns: a batch, then the
+    Compute of the same cases, RUNS times for each unknown; the ratio of the medians."""
+    print(f"{count} cases a run, {runs} runs in turns; microseconds a case, min / median / max,"
+          " of solve --batch --jobs 1 (whole process) and of the in-process Compute")
+    for find in ["payment", "amount", "rate", "life"]:
+        path = cases_file(find, count)
+        batch, arithmetic = [], []
+        try:
+            for _ in range(runs):
+                batch.append(run_once(cli, path, 1)[0])
+                arithmetic.append(compute_once(compute, path))
+        finally:
+            os.unlink(path)
+        ratio = statistics.median(batch) / statistics.median(arithmetic)
+        print(f"  {find:8} batch {figures(batch, 1e6 / count, 'us')}   Compute "
+              f"{figures(arithmetic, 1e6 / count, 'us')}   {ratio:.2f}x")
+
+
 def figures(values, scale, unit):
     return " / ".join(f"{v * scale:.2f}" for v in (min(values), statistics.median(values),
                                                    max(values))) + f" {unit}"
@@ -80,6 +108,9 @@ def main():
     parallel_count = int(sys.argv[4])
     jobs_list = sys.argv[5:]
     sequential = "none" if "none" in jobs_list else 1
+    compute = os.environ.get("BATCH_COMPUTE")
+    if compute:
+        against_compute(cli, compute, count, runs)
     print(f"{count} cases a run, {runs} runs; microseconds a case, min / median / max")
     for find in ["payment", "amount", "rate", "life", "mixed"]:
         path = cases_file(find, count)

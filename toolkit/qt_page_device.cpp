@@ -121,8 +121,100 @@ int QtPageDevice::FaceOf(const reports::FontDescription& font) const {
     }
     QFont printerFont = PrinterFont(font);
     const QFontMetrics metrics(printerFont, &device_);
-    faces_.push_back({font, printerFont, metrics.height(), metrics.ascent()});
+    Face face;
+    face.description = font;
+    face.font = printerFont;
+    face.height = metrics.height();
+    face.ascent = metrics.ascent();
+    faces_.push_back(std::move(face));
     return static_cast<int>(faces_.size() - 1);
+}
+
+namespace {
+
+// One unwrapped line measures exactly as QFontMetrics::horizontalAdvance does, and its glyphs
+// are the ones QPainter::drawText would paint: their runs, placed from the left end of the
+// text on its baseline, and the line's advance.
+std::vector<QGlyphRun> LayOut(const QString& text, const QFont& font, QPaintDevice* device,
+                              qreal& advance) {
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    std::vector<QGlyphRun> runs;
+    advance = 0;
+    if (!line.isValid()) {
+        return runs;
+    }
+    advance = line.horizontalAdvance();
+    const qreal baseline = line.y() + line.ascent();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& position : positions) {
+            position.ry() -= baseline;
+        }
+        QGlyphRun placed = run;
+        placed.setPositions(positions);
+        runs.push_back(std::move(placed));
+    }
+    return runs;
+}
+
+quint32 BlankOf(const QGlyphRun& run) {
+    const QList<quint32> blank = run.rawFont().glyphIndexesForString(QStringLiteral(" "));
+    return blank.isEmpty() ? 0 : blank.front();
+}
+
+} // namespace
+
+bool QtPageDevice::ShapeByCharacters(int face, const QString& text) const {
+    Face& resolved = faces_[static_cast<std::size_t>(face)];
+    if (!resolved.description.fixedPitch || text.isEmpty()) {
+        return false;
+    }
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    glyphs.reserve(text.size());
+    positions.reserve(text.size());
+    qreal x = 0; // each advance is a whole number of 64ths: the sum is exact
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code < 0x20 || code > 0x7E) {
+            return false;
+        }
+        Face::Character& character = resolved.characters[code];
+        if (!character.known) {
+            character.known = true;
+            qreal advance = 0;
+            const std::vector<QGlyphRun> runs =
+                LayOut(QString(c), resolved.font, &device_, advance);
+            if (runs.size() == 1 && runs.front().glyphIndexes().size() == 1) {
+                if (resolved.characterRun.isEmpty()) {
+                    resolved.characterRun = runs.front();
+                    resolved.blank = BlankOf(runs.front());
+                }
+                character.alone = runs.front().rawFont() == resolved.characterRun.rawFont();
+                character.glyph = runs.front().glyphIndexes().front();
+                character.advance = advance;
+            }
+        }
+        if (!character.alone) {
+            return false;
+        }
+        glyphs.push_back(character.glyph);
+        positions.push_back(QPointF(x, 0));
+        x += character.advance;
+    }
+    QGlyphRun run = resolved.characterRun;
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    shaped_.width = qRound(x);
+    shaped_.runs.clear();
+    shaped_.runs.push_back({std::move(run), resolved.blank});
+    return true;
 }
 
 const QtPageDevice::Shaped& QtPageDevice::Shape(const reports::FontDescription& font,
@@ -132,34 +224,19 @@ const QtPageDevice::Shaped& QtPageDevice::Shape(const reports::FontDescription& 
     if (face == shaped_.face && string == shaped_.text) {
         return shaped_;
     }
-    // One unwrapped line measures exactly as QFontMetrics::horizontalAdvance does, and its
-    // glyphs are the ones QPainter::drawText would paint.
-    QTextLayout layout(string, faces_[static_cast<std::size_t>(face)].font, &device_);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
     shaped_.face = face;
-    shaped_.text = std::move(string);
-    shaped_.width = line.isValid() ? qRound(line.horizontalAdvance()) : 0;
-    shaped_.runs.clear();
-    if (!line.isValid()) {
-        return shaped_;
-    }
-    // Positions from the left end of the text on its baseline.
-    const qreal baseline = line.y() + line.ascent();
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        QList<QPointF> positions = run.positions();
-        for (QPointF& position : positions) {
-            position.ry() -= baseline;
+    if (!ShapeByCharacters(face, string)) {
+        qreal advance = 0;
+        std::vector<QGlyphRun> runs =
+            LayOut(string, faces_[static_cast<std::size_t>(face)].font, &device_, advance);
+        shaped_.width = qRound(advance);
+        shaped_.runs.clear();
+        for (QGlyphRun& run : runs) {
+            const quint32 blank = BlankOf(run);
+            shaped_.runs.push_back({std::move(run), blank});
         }
-        QGlyphRun placed = run;
-        placed.setPositions(positions);
-        const QList<quint32> blank = run.rawFont().glyphIndexesForString(QStringLiteral(" "));
-        shaped_.runs.push_back({std::move(placed), blank.isEmpty() ? 0 : blank.front()});
     }
+    shaped_.text = std::move(string);
     return shaped_;
 }
 

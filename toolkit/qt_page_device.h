@@ -11,6 +11,7 @@
 #include <QList>
 #include <QPageLayout>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -60,8 +61,20 @@ private:
     struct Face {
         reports::FontDescription description;
         QFont font;
-        int height;
-        int ascent;
+        int height = 0;
+        int ascent = 0;
+        // For a fixed-pitch face, the glyph and advance of each printable ASCII character as
+        // it shaped alone: such a face pairs no glyphs, so a text of them is its characters'
+        // glyphs side by side (a table row is shaped without the shaper).
+        struct Character {
+            bool known = false;
+            bool alone = false; // one glyph of the face's own font, nothing else
+            quint32 glyph = 0;
+            qreal advance = 0;
+        };
+        std::array<Character, 128> characters{};
+        QGlyphRun characterRun; // the run the characters' glyphs are painted in
+        quint32 blank = 0;
     };
     // A text laid out in one face: its advance and its glyphs, placed from the left end of the
     // text on its baseline, a run for each font they come from.
@@ -82,6 +95,9 @@ private:
     };
 
     int FaceOf(const reports::FontDescription& font) const;
+    // Shapes `text` in the face by its characters' own glyphs; false when it holds a character
+    // that does not shape alone, which takes the shaper.
+    bool ShapeByCharacters(int face, const QString& text) const;
     // The text device measures a text, draws it and measures it again: the last text shaped
     // is kept for the two that follow.
     const Shaped& Shape(const reports::FontDescription& font, const std::string& text) const;

@@ -5,11 +5,14 @@
 // input order whatever the number of threads.
 #include "tests/cli/run_cli.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sstream>
+#include <sys/resource.h>
 
 namespace {
 
@@ -128,6 +131,125 @@ TEST(SolveBatch, ThreadsChangeNothingOfTheOutput) {
     }
     const Batch automatic = RunBatch(input);
     EXPECT_TRUE(automatic.out == one.out);
+}
+
+// A script's dialogue: it writes one case and waits for its answer before the next. Each
+// answer comes while the input stays open (it used to wait for 512 records or the end).
+TEST(SolveBatch, AnswersEachRecordAsSoonAsTheInputPauses) {
+    for (const char* jobs : {"1", "4"}) {
+        SCOPED_TRACE(jobs);
+        int toCli[2];
+        int fromCli[2];
+        ASSERT_EQ(pipe(toCli), 0);
+        ASSERT_EQ(pipe(fromCli), 0);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            dup2(toCli[0], STDIN_FILENO);
+            dup2(fromCli[1], STDOUT_FILENO);
+            for (const int end : {toCli[0], toCli[1], fromCli[0], fromCli[1]}) {
+                close(end);
+            }
+            execl(QUORVEL_CLI, QUORVEL_CLI, "solve", "--batch", "--jobs", jobs, nullptr);
+            _exit(127);
+        }
+        close(toCli[0]);
+        close(fromCli[1]);
+        const auto say = [&](const std::string& text) {
+            return write(toCli[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        };
+        // The next line of output, or "" when none comes within the time a slow machine needs.
+        std::string pending;
+        const auto answer = [&] {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (pending.find('\n') == std::string::npos &&
+                   std::chrono::steady_clock::now() < deadline) {
+                pollfd output{fromCli[0], POLLIN, 0};
+                if (poll(&output, 1, 100) == 1) {
+                    char bytes[4096];
+                    const ssize_t got = read(fromCli[0], bytes, sizeof bytes);
+                    if (got <= 0) {
+                        break;
+                    }
+                    pending.append(bytes, static_cast<std::size_t>(got));
+                }
+            }
+            const std::size_t end = pending.find('\n');
+            if (end == std::string::npos) {
+                return std::string();
+            }
+            std::string line = pending.substr(0, end);
+            pending.erase(0, end + 1);
+            return line;
+        };
+        EXPECT_TRUE(say("find,payment,amount,rate,life\npayment,,100000,8.5,30\n"));
+        EXPECT_THAT(answer(), HasSubstr("\"Edit1\":\"    768.91\""));
+        // A record whose line end comes later is answered once it is whole.
+        EXPECT_TRUE(say("rate,768.91,100000,,"));
+        EXPECT_TRUE(say("30\nx,1,2,3,4\n"));
+        EXPECT_THAT(answer(), HasSubstr("\"Edit3\":\"      8.50\""));
+        EXPECT_EQ(answer(),
+                  "{\"line\":4,\"error\":\"find must be payment, amount, rate or life\"}");
+        close(toCli[1]);
+        EXPECT_EQ(answer(), "");
+        close(fromCli[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 65);
+    }
+}
+
+// Under an address-space limit that leaves room for a dozen thread stacks, more threads than
+// that are asked for (or are the default on a large machine): the batch runs on those that
+// start, says so, and gives the bytes of one thread. It used to end in std::terminate.
+TEST(SolveBatch, RunsOnTheThreadsThatCanStart) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#endif
+    std::string input = "find,payment,amount,rate,life\n";
+    for (int i = 0; i < 3000; ++i) {
+        input += i % 3 == 0   ? "payment,,100000,8.5,30\n"
+                 : i % 3 == 1 ? "rate,768.91,100000,,30\n"
+                              : "life,1000,100000,6,\n";
+    }
+    const Batch one = RunBatch(input, {"--jobs", "1"});
+    ASSERT_EQ(one.status, 0);
+    const std::string path =
+        ::testing::TempDir() + "/quorvel-limited." + std::to_string(getpid()) + ".csv";
+    std::ofstream(path, std::ios::binary) << input;
+    for (const std::vector<const char*>& jobs :
+         {std::vector<const char*>{"--jobs", "1024"}, std::vector<const char*>{}}) {
+        SCOPED_TRACE(jobs.empty() ? "default" : "1024");
+        const std::string out = path + ".out";
+        const std::string err = path + ".err";
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            const rlimit space{120000 * 1024, 120000 * 1024};
+            setrlimit(RLIMIT_AS, &space);
+            freopen(path.c_str(), "r", stdin);
+            freopen(out.c_str(), "w", stdout);
+            freopen(err.c_str(), "w", stderr);
+            std::vector<const char*> argv{QUORVEL_CLI, "solve", "--batch"};
+            argv.insert(argv.end(), jobs.begin(), jobs.end());
+            argv.push_back(nullptr);
+            execv(QUORVEL_CLI, const_cast<char* const*>(argv.data()));
+            _exit(127);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_TRUE(cli_test::ReadAndRemove(out) == one.out);
+        const std::string said = cli_test::ReadAndRemove(err);
+        if (!jobs.empty()) {
+            EXPECT_THAT(said, ::testing::MatchesRegex("quorvel-cli: solve --batch: only [0-9]+ "
+                                                      "of the 1024 threads could be started "
+                                                      "\\(.*\\); the cases run on those\n"));
+        }
+    }
+    std::filesystem::remove(path);
 }
 
 // --csv: a header, then one row a record, whatever kind of record it is and however many
