@@ -77,11 +77,11 @@ public:
 
 schedules::ExtraPaymentPlan PlanOf(core::Extended monthly, core::Extended yearly) {
     schedules::ExtraPaymentPlan plan;
-    plan.MonthlyExtra = monthly;
-    plan.YearlyExtra = yearly;
-    plan.YearlyMonth = yearly != 0 ? 6 : 0;
+    plan.monthlyExtra = monthly;
+    plan.yearlyExtra = yearly;
+    plan.yearlyMonth = yearly != 0 ? 6 : 0;
     if (monthly != 0) {
-        plan.OneTimePayments = {{12, 5000}, {120, 2500}};
+        plan.oneTimePayments = {{12, 5000}, {120, 2500}};
     }
     return plan;
 }

@@ -36,11 +36,11 @@ std::vector<std::string> CheckedLines(const std::vector<schedules::ExtraPaymentR
 }
 
 void CheckPlan(const schedules::ExtraPaymentPlan& plan, int months) {
-    if (plan.MonthlyExtra < 0 || plan.YearlyExtra < 0 || plan.YearlyMonth < 0 ||
-        plan.YearlyMonth > 12 || (plan.YearlyExtra != 0 && plan.YearlyMonth == 0)) {
+    if (plan.monthlyExtra < 0 || plan.yearlyExtra < 0 || plan.yearlyMonth < 0 ||
+        plan.yearlyMonth > 12 || (plan.yearlyExtra != 0 && plan.yearlyMonth == 0)) {
         std::abort();
     }
-    for (const auto& payment : plan.OneTimePayments) {
+    for (const auto& payment : plan.oneTimePayments) {
         if (payment.amount < 0 || payment.month < 1 || payment.month > months) {
             std::abort();
         }
@@ -48,10 +48,10 @@ void CheckPlan(const schedules::ExtraPaymentPlan& plan, int months) {
 }
 
 bool NothingExtra(const schedules::ExtraPaymentPlan& plan) {
-    if (plan.MonthlyExtra != 0 || plan.YearlyExtra != 0) {
+    if (plan.monthlyExtra != 0 || plan.yearlyExtra != 0) {
         return false;
     }
-    for (const auto& payment : plan.OneTimePayments) {
+    for (const auto& payment : plan.oneTimePayments) {
         if (payment.amount != 0) {
             return false;
         }

@@ -66,15 +66,15 @@ std::optional<ExtraPaymentRefusal> ReadExtraPayments(const ExtraPaymentTexts& te
                                                      ExtraPaymentPlan& plan) {
     using Box = ExtraPaymentRefusal::Box;
     plan = {};
-    if (auto refusal = ReadAmount(texts.monthly, kMonthlyExtraName, plan.MonthlyExtra)) {
+    if (auto refusal = ReadAmount(texts.monthly, kMonthlyExtraName, plan.monthlyExtra)) {
         return ExtraPaymentRefusal{Box::Monthly, 0, *refusal};
     }
-    if (auto refusal = ReadAmount(texts.yearly, kYearlyExtraName, plan.YearlyExtra)) {
+    if (auto refusal = ReadAmount(texts.yearly, kYearlyExtraName, plan.yearlyExtra)) {
         return ExtraPaymentRefusal{Box::Yearly, 0, *refusal};
     }
     // Without a yearly extra an empty month box is no mistake.
-    if (!Blank(texts.yearlyMonth) || plan.YearlyExtra.value() != 0) {
-        if (auto refusal = ReadMonth(texts.yearlyMonth, kYearlyMonthName, 12, plan.YearlyMonth)) {
+    if (!Blank(texts.yearlyMonth) || plan.yearlyExtra.value() != 0) {
+        if (auto refusal = ReadMonth(texts.yearlyMonth, kYearlyMonthName, 12, plan.yearlyMonth)) {
             return ExtraPaymentRefusal{Box::YearlyMonth, 0, *refusal};
         }
     }
@@ -91,7 +91,7 @@ std::optional<ExtraPaymentRefusal> ReadExtraPayments(const ExtraPaymentTexts& te
         if (auto refusal = ReadAmount(row.amount, OneTimeAmountName(number), payment.amount)) {
             return ExtraPaymentRefusal{Box::OneTimeAmount, number, *refusal};
         }
-        plan.OneTimePayments.push_back(payment);
+        plan.oneTimePayments.push_back(payment);
     }
     return std::nullopt;
 }

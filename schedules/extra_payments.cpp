@@ -17,13 +17,13 @@ namespace {
 // Index 0 is unused.
 std::vector<core::Extended> ExtrasByMonth(const ExtraPaymentPlan& plan, int months) {
     std::vector<core::Extended> extras(static_cast<std::size_t>(std::max(months, 0)) + 1,
-                                       plan.MonthlyExtra.value());
-    if (plan.YearlyMonth >= 1) {
-        for (int month = plan.YearlyMonth; month <= months; month += 12) {
-            extras[static_cast<std::size_t>(month)] += plan.YearlyExtra.value();
+                                       plan.monthlyExtra.value());
+    if (plan.yearlyMonth >= 1) {
+        for (int month = plan.yearlyMonth; month <= months; month += 12) {
+            extras[static_cast<std::size_t>(month)] += plan.yearlyExtra.value();
         }
     }
-    for (const ExtraPaymentPlan::OneTime& payment : plan.OneTimePayments) {
+    for (const ExtraPaymentPlan::OneTime& payment : plan.oneTimePayments) {
         if (payment.month >= 1 && payment.month <= months) {
             extras[static_cast<std::size_t>(payment.month)] += payment.amount.value();
         }

@@ -14,17 +14,17 @@
 namespace schedules {
 
 // What a borrower pays on top of the monthly payment: an amount every month from month 1, an
-// amount once a loan year (months YearlyMonth, YearlyMonth + 12, ...) and single payments in
-// given months. A zero amount, or a YearlyMonth of 0, adds nothing.
+// amount once a loan year (months yearlyMonth, yearlyMonth + 12, ...) and single payments in
+// given months. A zero amount, or a yearlyMonth of 0, adds nothing.
 struct ExtraPaymentPlan {
     struct OneTime {
         int month = 0;
         core::Real48 amount;
     };
-    core::Real48 MonthlyExtra;
-    core::Real48 YearlyExtra;
-    int YearlyMonth = 0;
-    std::vector<OneTime> OneTimePayments; // in the order given; several may share a month
+    core::Real48 monthlyExtra;
+    core::Real48 yearlyExtra;
+    int yearlyMonth = 0;
+    std::vector<OneTime> oneTimePayments; // in the order given; several may share a month
 };
 
 // The running row of the schedule with extras: the table's own row and the extra paid in it.

@@ -68,14 +68,14 @@ void WriteExtraPaymentsReport(reports::ReportWriter& out, const core::Loan& loan
     out.SetFont(fonts.fixed.font);
     out.WriteLine();
     out.WriteLine();
-    out.WriteLine({Label("Monthly Extra", true), Figure(plan.MonthlyExtra, 12)});
+    out.WriteLine({Label("Monthly Extra", true), Figure(plan.monthlyExtra, 12)});
     out.WriteLine();
     // The month goes into the label, so that no line runs past the 80 characters of a page.
-    const std::string yearly = plan.YearlyMonth >= 1
-                                   ? "Yearly Extra in Month " + std::to_string(plan.YearlyMonth)
+    const std::string yearly = plan.yearlyMonth >= 1
+                                   ? "Yearly Extra in Month " + std::to_string(plan.yearlyMonth)
                                    : std::string("Yearly Extra");
-    out.WriteLine({Label(yearly, true), Figure(plan.YearlyExtra, 12)});
-    for (const ExtraPaymentPlan::OneTime& payment : plan.OneTimePayments) {
+    out.WriteLine({Label(yearly, true), Figure(plan.yearlyExtra, 12)});
+    for (const ExtraPaymentPlan::OneTime& payment : plan.oneTimePayments) {
         out.WriteLine();
         out.WriteLine({Label("One-Time Payment in Month " + std::to_string(payment.month), true),
                        Figure(payment.amount, 12)});

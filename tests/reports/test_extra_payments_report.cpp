@@ -35,10 +35,10 @@ protected:
         loan.Payment = 100;
         loan.Life = 1;
         loan.SumOfPayments = 1200;
-        plan.MonthlyExtra = 100;
-        plan.YearlyExtra = 50;
-        plan.YearlyMonth = 3;
-        plan.OneTimePayments = {{2, 25}};
+        plan.monthlyExtra = 100;
+        plan.yearlyExtra = 50;
+        plan.yearlyMonth = 3;
+        plan.oneTimePayments = {{2, 25}};
     }
     core::Loan loan;
     schedules::ExtraPaymentPlan plan;
@@ -120,7 +120,7 @@ TEST_F(ExtraPaymentsReport, FontsAreTheAmortizationReports) {
 TEST_F(ExtraPaymentsReport, ScheduleNeverClearedSaysSo) {
     loan.Payment = 5; // below the interest of 10
     plan = {};
-    plan.MonthlyExtra = 1;
+    plan.monthlyExtra = 1;
     schedules::WriteExtraPaymentsReport(report, loan, plan, globals);
     EXPECT_EQ(report.text(36), Blanks(18) + "Months to Pay Off" + Blanks(26) + "12");
     EXPECT_EQ(report.text(37), Blanks(18) + "Time to Pay Off" + Blanks(18) + "not paid off");
@@ -142,8 +142,8 @@ TEST(ExtraPaymentsReportPages, TheHeadingKeepsItsRowsAndTopsEveryPage) {
     loan.Life = sample_loans::Value(sample.life);
     loan.SumOfPayments = loan.Payment * (loan.Life * 12);
     schedules::ExtraPaymentPlan plan;
-    plan.MonthlyExtra = 100;
-    plan.OneTimePayments = {{12, 1000}, {24, 2000}, {36, 3000}};
+    plan.monthlyExtra = 100;
+    plan.oneTimePayments = {{12, 1000}, {24, 2000}, {36, 3000}};
     const std::string heading1 =
         "               Beginning   Principal       Extra    Interest      Ending";
     const std::string heading2 =

@@ -38,10 +38,10 @@ std::vector<std::string> LinesOf(const std::vector<ExtraPaymentRow>& rows) {
 ExtraPaymentPlan Plan(core::Extended monthly, core::Extended yearly = 0, int yearlyMonth = 0,
                       std::vector<ExtraPaymentPlan::OneTime> oneTime = {}) {
     ExtraPaymentPlan plan;
-    plan.MonthlyExtra = monthly;
-    plan.YearlyExtra = yearly;
-    plan.YearlyMonth = yearlyMonth;
-    plan.OneTimePayments = std::move(oneTime);
+    plan.monthlyExtra = monthly;
+    plan.yearlyExtra = yearly;
+    plan.yearlyMonth = yearlyMonth;
+    plan.oneTimePayments = std::move(oneTime);
     return plan;
 }
 
@@ -352,13 +352,13 @@ TEST(ReadExtraPayments, StoresWhatTheBoxesSay) {
     ExtraPaymentPlan plan;
     const ExtraPaymentTexts texts{"25.5", "1e3", "  7", {{"", ""}, {"12", "300"}, {"12", ""}}};
     ASSERT_FALSE(schedules::ReadExtraPayments(texts, 360, plan));
-    EXPECT_EQ(plan.MonthlyExtra.value(), core::Real48(25.5L).value());
-    EXPECT_EQ(plan.YearlyExtra.value(), 1000);
-    EXPECT_EQ(plan.YearlyMonth, 7);
-    ASSERT_EQ(plan.OneTimePayments.size(), 2u); // the empty row is no payment
-    EXPECT_EQ(plan.OneTimePayments[0].month, 12);
-    EXPECT_EQ(plan.OneTimePayments[0].amount.value(), 300);
-    EXPECT_EQ(plan.OneTimePayments[1].amount.value(), 0);
+    EXPECT_EQ(plan.monthlyExtra.value(), core::Real48(25.5L).value());
+    EXPECT_EQ(plan.yearlyExtra.value(), 1000);
+    EXPECT_EQ(plan.yearlyMonth, 7);
+    ASSERT_EQ(plan.oneTimePayments.size(), 2u); // the empty row is no payment
+    EXPECT_EQ(plan.oneTimePayments[0].month, 12);
+    EXPECT_EQ(plan.oneTimePayments[0].amount.value(), 300);
+    EXPECT_EQ(plan.oneTimePayments[1].amount.value(), 0);
 }
 
 TEST(ReadExtraPayments, NoMonthsTakeNoOneTimePayment) {
