@@ -36,7 +36,7 @@ QFont FormFont() {
     return DesignFont("MS Sans Serif", 13);
 }
 
-int RowTop(int row) {
+constexpr int RowTop(int row) {
     return kTop + row * kRowPitch;
 }
 
@@ -110,6 +110,8 @@ struct FigureColumn {
 constexpr FigureColumn kFigureColumns[] = {{592, 126, 108}, {834, 150, 90}};
 constexpr int kClientWidth = 1082;
 constexpr int kClientHeight = 576;
+// The lender's schedule under the boxes and figures.
+constexpr int kListTop = RowTop(13) + 24;
 
 QString Money(Cents amount) {
     return QString::fromStdString(CentsTextGrouped(amount));
@@ -257,18 +259,25 @@ QString FinanceChargeCheckText(const LoanCosts& costs) {
 
 TLoanCosts::TLoanCosts(toolkit::Printer& printer, QWidget* parent)
     : ScheduleWindow("LoanCosts",
-                     {"Lender's Schedule", RowTop(13) + 24, kClientHeight - 42, "Exit Loan Costs",
-                      "Print the Loan's Costs, Every Figure and the Schedule", "Month", 12,
-                      "loan-costs.csv", "loan-costs-report.pdf"},
+                     {{"Lender's Schedule",
+                       {12, kListTop, kClientWidth - 24, kClientHeight - 50 - kListTop},
+                       "Month",
+                       12,
+                       "loan-costs.csv"},
+                      {kClientWidth / 2 - 100, kClientHeight - 42},
+                      {kClientWidth / 2 + 11, kClientHeight - 42},
+                      "Exit Loan Costs",
+                      "Print the Loan's Costs, Every Figure and the Schedule",
+                      "loan-costs-report.pdf",
+                      // Closing keeps the boxes and the figures; opening for another loan
+                      // clears them.
+                      false},
                      printer, parent) {
     SetCaption(QStringLiteral("Loan Costs"));
     SetClientSize(kClientWidth, kClientHeight);
     SetBorder(Border::Single, true, false);
-    const int listTop = RowTop(13) + 24;
-    ListBox1->setGeometry(12, listTop, kClientWidth - 24, kClientHeight - 50 - listTop);
-    Button1->move(kClientWidth / 2 - 100, kClientHeight - 42);
-    Button2->move(kClientWidth / 2 + 11, kClientHeight - 42);
     Button2->setEnabled(false); // until a Compute has completed
+    List().SetCsv([this](schedules::CsvStyle style) { return CsvText(style); });
 
     Caption(this, QStringLiteral("LoanHeading"), {kInputColumns[0].left, 6, 560, 20},
             QStringLiteral("The loan, its costs and the home (an empty box is none)"));
@@ -384,7 +393,7 @@ TLoanCosts::TLoanCosts(toolkit::Printer& printer, QWidget* parent)
     const int textLeft = ListBox1->x() + ListBox1->frameWidth() + 3;
     const char* const headings[] = {"Payment", "Interest", "Principal", "Insurance",
                                     "Escrow",  "Total",    "Balance"};
-    auto* month = new toolkit::TLabel(this, "MonthHeading", {textLeft - 4, listTop - 20, 90, 18},
+    auto* month = new toolkit::TLabel(this, "MonthHeading", {textLeft - 4, kListTop - 20, 90, 18},
                                       QStringLiteral("Month"));
     month->setAccessibleName(month->text());
     int lastColumn = kMonthWidth;
@@ -393,7 +402,7 @@ TLoanCosts::TLoanCosts(toolkit::Printer& printer, QWidget* parent)
         const int right = textLeft + list.horizontalAdvance(QString(lastColumn, QLatin1Char('0')));
         auto* label = new toolkit::TLabel(
             this, (QString::fromLatin1(heading) + QStringLiteral("Heading")).toLatin1().constData(),
-            {right - 90, listTop - 20, 90, 18}, QString::fromLatin1(heading));
+            {right - 90, kListTop - 20, 90, 18}, QString::fromLatin1(heading));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setAccessibleName(label->text());
     }
@@ -486,7 +495,7 @@ void TLoanCosts::ShowLoan(const core::Loan& loan) {
 
 void TLoanCosts::ClearResults() {
     costs_.reset();
-    ListBox1->Clear();
+    List().Clear();
     for (toolkit::TEdit* edit : FigureBoxes()) {
         edit->clear();
     }
@@ -494,7 +503,7 @@ void TLoanCosts::ClearResults() {
         SetNote(note, QString());
     }
     Button2->setEnabled(false);
-    RefreshChart();
+    List().RefreshChart();
 }
 
 void TLoanCosts::Compute() {
@@ -513,18 +522,23 @@ void TLoanCosts::Compute() {
         ShowCosts(std::get<LoanCosts>(outcome));
         costs_ = std::move(std::get<LoanCosts>(outcome));
         shown.Keep();
-        RefreshChart();
+        List().RefreshChart();
     });
 }
 
 void TLoanCosts::ShowCosts(const LoanCosts& costs) {
+    // The chart draws the schedule's dollars.
     QStringList lines;
+    std::vector<schedules::ScheduleRow> rows;
     lines.reserve(static_cast<qsizetype>(costs.schedule.size()));
+    rows.reserve(costs.schedule.size());
     for (const LenderRow& row : costs.schedule) {
         lines << ScheduleLine(row);
+        rows.push_back({row.month, ChartDollars(row.balance + row.principal),
+                        ChartDollars(row.principal), ChartDollars(row.interest),
+                        ChartDollars(row.balance)});
     }
-    ListBox1->Clear();
-    ListBox1->AddLines(lines);
+    List().Show(lines, std::move(rows));
 
     Figure.payment->setText(Money(costs.payment));
     Figure.months->setText(Count(costs.months));
@@ -609,19 +623,6 @@ std::string TLoanCosts::CsvText(schedules::CsvStyle style) const {
         line = end + 1;
     }
     return styled;
-}
-
-void TLoanCosts::DrawChart(schedules::BalanceChart& chart) const {
-    std::vector<schedules::ScheduleRow> rows;
-    if (costs_) {
-        rows.reserve(costs_->schedule.size());
-        for (const LenderRow& row : costs_->schedule) {
-            rows.push_back({row.month, ChartDollars(row.balance + row.principal),
-                            ChartDollars(row.principal), ChartDollars(row.interest),
-                            ChartDollars(row.balance)});
-        }
-    }
-    chart.SetTable(windowTitle(), QStringLiteral("Month"), rows, 12);
 }
 
 } // namespace loan_costs

@@ -83,13 +83,9 @@ public:
     toolkit::TLabel* FinanceChargeCheck;
     toolkit::TButton* ComputeButton;
 
-protected:
-    std::string CsvText(schedules::CsvStyle style) const override;
-    void DrawChart(schedules::BalanceChart& chart) const override;
-    // Closing keeps the boxes and the figures; opening for another loan clears them.
-    void FormClose() override {}
-
 private:
+    // What Export CSV writes: the lender's schedule in the style of the file type chosen.
+    std::string CsvText(schedules::CsvStyle style) const;
     void ClearResults();
     void ShowCosts(const LoanCosts& costs);
     QList<toolkit::TEdit*> FigureBoxes() const;

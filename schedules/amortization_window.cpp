@@ -16,12 +16,15 @@ namespace schedules {
 
 TForm2::TForm2(const core::Loan& loan, ScheduleGlobals& schedule, toolkit::Printer& printer,
                QWidget* parent)
-    : ScheduleWindow("Form2",
-                     {"Amortization Table", 54, 278,
-                      "Exit Amortization Table - Return to New Mortgage Screen",
-                      "Print Mortgage Information and Amortization Table", "Month", 12,
-                      "amortization-table.csv", "amortization-report.pdf"},
-                     printer, parent),
+    : ScheduleWindow(
+          "Form2",
+          {{"Amortization Table", {19, 54, 414, 211}, "Month", 12, "amortization-table.csv"},
+           {96, 278},
+           {256, 278},
+           "Exit Amortization Table - Return to New Mortgage Screen",
+           "Print Mortgage Information and Amortization Table",
+           "amortization-report.pdf"},
+          printer, parent),
       loan_(loan), schedule_(schedule) {
     SetCaption(QStringLiteral("Amortization Table"));
     SetClientSize(453, 330);
@@ -46,17 +49,17 @@ TForm2::TForm2(const core::Loan& loan, ScheduleGlobals& schedule, toolkit::Print
     Label13 = FontCarrier(fonts.versionTag, {-10, 0}, "small italic font");
 
     const QString extra = QStringLiteral("Extra Payments...");
-    auto* extraPayments = new QAction(extra, ListMenu);
+    auto* extraPayments = new QAction(extra, List().Menu());
     connect(extraPayments, &QAction::triggered, this, [this] { ShowExtraPayments(); });
-    ListMenu->insertAction(SaveReportAction, extraPayments);
+    List().Menu()->insertAction(SaveReportAction, extraPayments);
     insertAction(SaveReportAction, extraPayments);
     toolkit::SetCommandShortcut(this, extraPayments, toolkit::kExtraPaymentsKey);
-    AddChartAction(extra, [this] { ShowExtraPayments(); });
+    List().AddChartAction(extra, [this] { ShowExtraPayments(); });
 
-    auto* loanCosts = new QAction(QStringLiteral("Loan Costs..."), ListMenu);
+    auto* loanCosts = new QAction(QStringLiteral("Loan Costs..."), List().Menu());
     loanCosts->setObjectName(QStringLiteral("LoanCosts"));
     connect(loanCosts, &QAction::triggered, this, [this] { ShowLoanCosts(); });
-    ListMenu->insertAction(SaveReportAction, loanCosts);
+    List().Menu()->insertAction(SaveReportAction, loanCosts);
     insertAction(SaveReportAction, loanCosts);
     toolkit::SetCommandShortcut(this, loanCosts, toolkit::kLoanCostsKey);
 }
@@ -93,7 +96,7 @@ void TForm2::FormActivate() {
     if (extraPayments_ && extraPayments_->isVisible()) {
         extraPayments_->TableRebuilt();
     }
-    FillList([this](ScheduleSink& list) { BuildAmortizationTable(loan_, schedule_, list); });
+    List().Fill([this](ScheduleSink& list) { BuildAmortizationTable(loan_, schedule_, list); });
 }
 
 reports::ReportBody TForm2::Report() {

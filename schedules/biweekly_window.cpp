@@ -42,8 +42,12 @@ TForm6::TForm6(const core::Loan& loan, ScheduleGlobals& schedule, BiWeeklyGlobal
                core::WorkCells& cells, toolkit::Printer& printer, QWidget* parent)
     : ScheduleWindow(
           "Form6",
-          {"Bi-Weekly Table", 150, 366, "Exit Bi-Weekly Table - Return to New Mortgage Screen",
-           "Print Bi-Weekly Table", "Payment", 26, "bi-weekly-table.csv", "bi-weekly-report.pdf"},
+          {{"Bi-Weekly Table", {19, 150, 414, 211}, "Payment", 26, "bi-weekly-table.csv"},
+           {96, 366},
+           {256, 366},
+           "Exit Bi-Weekly Table - Return to New Mortgage Screen",
+           "Print Bi-Weekly Table",
+           "bi-weekly-report.pdf"},
           printer, parent),
       loan_(loan), schedule_(schedule), biWeekly_(biWeekly), cells_(cells) {
     SetCaption(QStringLiteral("Bi-Weekly Payment Results"));
@@ -108,7 +112,7 @@ toolkit::TEdit* TForm6::Box(int n) const {
 }
 
 void TForm6::FormActivate() {
-    FillList([this](ScheduleSink& list) {
+    List().Fill([this](ScheduleSink& list) {
         FormView view(*this, list);
         BuildBiWeeklySchedule(loan_, schedule_, biWeekly_, cells_, view);
     });

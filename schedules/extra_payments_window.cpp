@@ -85,16 +85,26 @@ toolkit::TEdit* Box(QWidget* parent, const char* name, const QRect& place, const
 TExtraPayments::TExtraPayments(const core::Loan& tableLoan, toolkit::Printer& printer,
                                QWidget* parent)
     : ScheduleWindow("ExtraPayments",
-                     {"Schedule with Extra Payments", 354, 574,
+                     {{"Schedule with Extra Payments",
+                       {19, kListTop, 562, kListHeight},
+                       "Month",
+                       12,
+                       "extra-payments.csv"},
+                      {206, kListTop + kListHeight + 9},
+                      {306, kListTop + kListHeight + 9},
                       "Exit Extra Payments - Return to Amortization Table",
-                      "Print the Loan, the Extra Payments and the Schedule with Them", "Month", 12,
-                      "extra-payments.csv", "extra-payments-report.pdf"},
+                      "Print the Loan, the Extra Payments and the Schedule with Them",
+                      "extra-payments-report.pdf",
+                      // Closing keeps the boxes and the schedule; only a new loan clears them.
+                      false},
                      printer, parent),
       tableLoan_(tableLoan) {
     SetCaption(QStringLiteral("Extra Payments"));
     SetBorder(Border::Single, true, false);
     FitListTo(kListHeight);
     Button2->setEnabled(false); // until a Compute has completed
+    List().SetCsv([this](CsvStyle style) { return ExtraPaymentCsv(extraRows_, style); });
+    List().SetChartExtras([this](BalanceChart& chart) { DrawExtras(chart); });
 
     // Why the list is empty, when a new loan of the table has cleared it.
     ClearedNote = new toolkit::TLabel(ListBox1->viewport(), "ClearedNote", {8, 8, 530, 60},
@@ -296,20 +306,19 @@ void TExtraPayments::ShowLoan() {
 
 void TExtraPayments::ClearResults(const QString& reason) {
     computed_ = false;
-    clearedBecause_ = reason;
     ClearedNote->setText(reason);
     ClearedNote->show();
     ListBox1->setAccessibleDescription(reason);
-    rows_.clear();
+    extraRows_.clear();
     plainRows_.clear();
-    ListBox1->Clear();
+    List().Clear(reason);
     for (toolkit::TEdit* edit :
          {MonthsToPayOffBox, TimeToPayOffBox, MonthsWithoutExtrasBox, MonthsSavedBox,
           TotalInterestBox, InterestWithoutExtrasBox, InterestSavedBox, TotalExtrasBox}) {
         edit->clear();
     }
     Button2->setEnabled(false);
-    RefreshChart();
+    List().RefreshChart();
 }
 
 void TExtraPayments::Compute() {
@@ -334,16 +343,15 @@ void TExtraPayments::Compute() {
         computedLoan_ = loan;
         plan_ = plan;
         globals_ = globals;
-        rows_ = std::move(list.rows);
+        extraRows_ = std::move(list.rows);
         plainRows_ = std::move(plain.rows);
         computed_ = true;
         QStringList lines;
-        lines.reserve(static_cast<qsizetype>(rows_.size()));
-        for (const ExtraPaymentRow& row : rows_) {
+        lines.reserve(static_cast<qsizetype>(extraRows_.size()));
+        for (const ExtraPaymentRow& row : extraRows_) {
             lines << QString::fromStdString(ExtraPaymentLine(row));
         }
-        ListBox1->Clear();
-        ListBox1->AddLines(lines);
+        List().Show(lines, ChartRows(extraRows_));
         MonthsToPayOffBox->setText(QString::number(summary.withExtras.months));
         TimeToPayOffBox->setText(QString::fromStdString(PayOffPeriod(summary.withExtras)));
         MonthsWithoutExtrasBox->setText(QString::number(summary.plain.months));
@@ -353,10 +361,9 @@ void TExtraPayments::Compute() {
         InterestSavedBox->setText(Money(summary.interestSaved));
         TotalExtrasBox->setText(Money(summary.withExtras.totalExtra));
         Button2->setEnabled(true);
-        clearedBecause_.clear();
         ClearedNote->hide();
         ListBox1->setAccessibleDescription(QString());
-        RefreshChart();
+        List().RefreshChart();
     });
 }
 
@@ -437,19 +444,10 @@ reports::ReportBody TExtraPayments::Report() {
     };
 }
 
-std::string TExtraPayments::CsvText(CsvStyle style) const {
-    return ExtraPaymentCsv(rows_, style);
-}
-
-void TExtraPayments::DrawChart(BalanceChart& chart) const {
-    if (!clearedBecause_.isEmpty()) {
-        chart.Clear(windowTitle(), clearedBecause_);
-        return;
-    }
-    chart.SetTable(windowTitle(), QStringLiteral("Month"), ChartRows(rows_), 12);
+void TExtraPayments::DrawExtras(BalanceChart& chart) const {
     std::vector<core::Extended> extras;
-    extras.reserve(rows_.size());
-    for (const ExtraPaymentRow& row : rows_) {
+    extras.reserve(extraRows_.size());
+    for (const ExtraPaymentRow& row : extraRows_) {
         extras.push_back(row.extra);
     }
     chart.SetExtras(extras);

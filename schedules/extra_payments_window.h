@@ -41,7 +41,7 @@ public:
     // The boxes' texts as Compute reads them.
     ExtraPaymentTexts Texts() const;
     // The rows the list shows, and the plain table's rows up to its payoff.
-    const std::vector<ExtraPaymentRow>& ExtraRows() const { return rows_; }
+    const std::vector<ExtraPaymentRow>& ExtraRows() const { return extraRows_; }
     const std::vector<ExtraPaymentRow>& PlainRows() const { return plainRows_; }
     // The window's printed report: the last Compute's schedule.
     reports::ReportBody Report() override;
@@ -72,10 +72,6 @@ public:
     toolkit::TEdit* TotalExtrasBox;
 
 protected:
-    std::string CsvText(CsvStyle style) const override;
-    void DrawChart(BalanceChart& chart) const override;
-    // Closing keeps the boxes and the schedule; only a new loan clears them.
-    void FormClose() override {}
     void FitToRoom(QSize room) override;
 
 private:
@@ -84,6 +80,8 @@ private:
     void ClearResults(const QString& reason);
     void FocusRefused(const ExtraPaymentRefusal& refusal);
     void LayOutOneTimeRows();
+    // The chart's extras and the balance without them, over the schedule with them.
+    void DrawExtras(BalanceChart& chart) const;
     // The list `height` pixels high (within its least and designed heights), Exit and Print
     // under it and the window's foot under them.
     void FitListTo(int height);
@@ -92,10 +90,9 @@ private:
     core::Loan computedLoan_; // the loan of the figures shown
     ExtraPaymentPlan plan_;   // the extras of the figures shown
     ExtraPaymentGlobals globals_;
-    std::vector<ExtraPaymentRow> rows_;
+    std::vector<ExtraPaymentRow> extraRows_;
     std::vector<ExtraPaymentRow> plainRows_;
     bool computed_ = false;
-    QString clearedBecause_; // why the figures were dropped, until the next Compute
     QWidget* oneTimePanel_;
 };
 

@@ -128,7 +128,7 @@ private slots:
         schedules::TForm2& form2 = *app_->Form2;
         QVERIFY(Activate(&form2));
         QStringList texts;
-        for (const QAction* action : form2.ListMenu->actions()) {
+        for (const QAction* action : form2.List().Menu()->actions()) {
             texts << action->text();
         }
         QCOMPARE(texts,
@@ -138,7 +138,7 @@ private slots:
         app_->state.loan.Amount = 95000.5;
         app_->state.loan.Life = 15.5;
         form2.FormActivate();
-        form2.ListMenu->actions().at(4)->trigger();
+        form2.List().Menu()->actions().at(4)->trigger();
         QCOMPARE(app_->LoanCosts.get(), costs);
         QCOMPARE(costs->InputBox(LoanCostsBox::LoanAmount)->text(), QString("95000.5"));
         QCOMPARE(costs->InputBox(LoanCostsBox::InterestRate)->text(), QString("7.05"));
@@ -249,22 +249,24 @@ private slots:
         // The list is the schedule Compute made, month for month.
         const std::vector<loan_costs::LenderRow>& schedule = costs.Costs()->schedule;
         QCOMPARE(lines.size(), static_cast<qsizetype>(schedule.size()));
+        QCOMPARE(costs.List().Rows().size(), schedule.size());
         for (std::size_t k = 0; k < schedule.size(); ++k) {
             QVERIFY(lines[static_cast<qsizetype>(k)].startsWith(
                 QString::number(schedule[k].month).rightJustified(4)));
+            QCOMPARE(costs.List().Rows()[k].number, schedule[k].month);
         }
         // Its menu: the lines to the clipboard, the schedule as CSV, the chart of the balance.
-        costs.CopyTable();
+        costs.List().CopyTable();
         QCOMPARE(QGuiApplication::clipboard()->text(), lines.join('\n') + '\n');
         QStringList menu;
-        for (const QAction* action : costs.ListMenu->actions()) {
+        for (const QAction* action : costs.List().Menu()->actions()) {
             menu << action->text();
         }
         QCOMPARE(menu, (QStringList{"Copy Table", "Export CSV...", "Show Chart...",
                                     "Save Report as PDF..."}));
-        costs.ShowChart();
-        QVERIFY(QTest::qWaitForWindowExposed(costs.Chart()));
-        const schedules::BalanceSeries& series = costs.Chart()->Series();
+        costs.List().ShowChart();
+        QVERIFY(QTest::qWaitForWindowExposed(costs.List().Chart()));
+        const schedules::BalanceSeries& series = costs.List().Chart()->Series();
         QCOMPARE(series.number.size(), schedule.size());
         QCOMPARE(series.balance.front(), core::Extended(1200));
         QCOMPARE(series.balance[1], core::Extended(1100));
@@ -289,7 +291,7 @@ private slots:
             suggested << name;
             return dir.filePath(name);
         });
-        costs.ExportCsv();
+        costs.List().ExportCsv();
         costs.SaveReportAction->trigger();
         QCOMPARE(suggested, (QStringList{"loan-costs.csv", "loan-costs-report.pdf"}));
         QFile csv(dir.filePath("loan-costs.csv"));
@@ -306,7 +308,7 @@ private slots:
             const toolkit::ScopedSaveFileHandler comma(
                 [&](const QString&) { return dir.filePath("comma.csv"); },
                 QStringLiteral("CSV, decimal comma (*.csv)"));
-            costs.ExportCsv();
+            costs.List().ExportCsv();
         }
         QFile commaCsv(dir.filePath("comma.csv"));
         QVERIFY(commaCsv.open(QIODevice::ReadOnly));

@@ -46,7 +46,7 @@ struct Charts {
         loan.Life = 30;
         loan.SumOfPayments = loan.Payment * (loan.Life * 12);
         table.FormActivate();
-        table.ShowChart();
+        table.List().ShowChart();
         // "8.5 % into 6.5 %, 15 years".
         const sample_loans::Refinance& sample = sample_loans::kEightAndAHalfIntoSixAndAHalf;
         for (int box = 1; box <= 7; ++box) {
@@ -66,7 +66,7 @@ struct Charts {
     };
     Chart Named(const QString& name) {
         if (name == "balance") {
-            schedules::BalanceChart* chart = table.Chart();
+            schedules::BalanceChart* chart = table.List().Chart();
             return {[chart] { chart->PrintChart(); }, [chart] { chart->SaveChartPdf(); }, chart,
                     "Ending balance"};
         }

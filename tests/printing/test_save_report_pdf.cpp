@@ -197,7 +197,7 @@ void SaveReportPdf::amortizationWindow() {
     schedules::TForm2 form(loan, schedule, *printer);
     form.FormActivate();
     SameAsTheCli(form.SaveReportAction, "amortization-report.pdf", EightPercentArgs());
-    QVERIFY(form.ListMenu->actions().contains(form.SaveReportAction));
+    QVERIFY(form.List().Menu()->actions().contains(form.SaveReportAction));
 }
 
 void SaveReportPdf::biWeeklyWindow() {
@@ -211,7 +211,7 @@ void SaveReportPdf::biWeeklyWindow() {
     SameAsTheCli(form.SaveReportAction, "bi-weekly-report.pdf",
                  {"biweekly", "--amount", sample.amount, "--rate", sample.rate, "--payment",
                   sample.payment, "--life", sample.life});
-    QVERIFY(form.ListMenu->actions().contains(form.SaveReportAction));
+    QVERIFY(form.List().Menu()->actions().contains(form.SaveReportAction));
 }
 
 // 30 years with 200 a month more, 1000 each fifth month of the loan year and 5000 once in
@@ -255,7 +255,7 @@ void SaveReportPdf::extraPaymentsWindow() {
         QVERIFY(++tablePages == 1 || heading == 1);
     }
     QCOMPARE(tablePages, pages.size() - 2); // the summary's page, and the text after the last
-    QVERIFY(form.ListMenu->actions().contains(form.SaveReportAction));
+    QVERIFY(form.List().Menu()->actions().contains(form.SaveReportAction));
     QVERIFY(form.actions().contains(form.SaveReportAction));
 }
 
@@ -394,10 +394,10 @@ void SaveReportPdf::theDialogOpensWhereTheLastFileWentAndAddsTheSuffix() {
     QVERIFY(AReport(first.filePath("typed.pdf")));
     QCOMPARE(toolkit::SaveFolder(), first.path());
     answer = first.filePath("table");
-    form.ExportCsv();
+    form.List().ExportCsv();
     QVERIFY(QFileInfo(first.filePath("table.csv")).size() > 0);
     answer = first.filePath("kept.suffix");
-    form.ExportCsv();
+    form.List().ExportCsv();
     QVERIFY(QFileInfo::exists(first.filePath("kept.suffix")));
 
     // The real dialog, answered as a user would: the name typed, then Save.

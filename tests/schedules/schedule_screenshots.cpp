@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
     loan = LoanOf(100000, 8.5L, 768.91L, 30);
     form2.Close();
     Save(form2, dir, QStringLiteral("form2-thirty-years"));
-    form2.ShowChart();
-    schedules::BalanceChart& chart = *form2.Chart();
+    form2.List().ShowChart();
+    schedules::BalanceChart& chart = *form2.List().Chart();
     QCoreApplication::processEvents();
     const QPointF at(chart.width() * 0.4, chart.height() * 0.5);
     QMouseEvent move(QEvent::MouseMove, at, chart.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
@@ -80,9 +80,9 @@ int main(int argc, char** argv) {
     loan = LoanOf(1000, 13, 100, 1);
     schedules::TForm6 form6(loan, schedule, biWeekly, cells, printer);
     Save(form6, dir, QStringLiteral("form6-thirteen-percent-for-a-year"));
-    form6.ShowChart();
+    form6.List().ShowChart();
     QCoreApplication::processEvents();
-    form6.Chart()->grab().save(dir.filePath(QStringLiteral("chart-bi-weekly.png")));
+    form6.List().Chart()->grab().save(dir.filePath(QStringLiteral("chart-bi-weekly.png")));
 
     // The Extra Payments window, opened from the table of the 30-year loan.
     loan = LoanOf(100000, 8.5L, 768.91L, 30);
@@ -118,8 +118,8 @@ int main(int argc, char** argv) {
     extra.OneTime[1].amount->setText(QStringLiteral("1000"));
     extra.Compute();
 
-    extra.ShowChart();
-    Save(*extra.Chart(), dir, QStringLiteral("extra-payments-chart"));
+    extra.List().ShowChart();
+    Save(*extra.List().Chart(), dir, QStringLiteral("extra-payments-chart"));
     // One large one-time payment: the monthly parts keep the plot, the lump is marked.
     for (toolkit::TEdit* box : {extra.MonthlyExtraBox, extra.YearlyExtraBox, extra.YearlyMonthBox,
                                 extra.OneTime[1].month, extra.OneTime[1].amount}) {
@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     }
     extra.OneTime[0].amount->setText(QStringLiteral("10000"));
     extra.Compute();
-    Save(*extra.Chart(), dir, QStringLiteral("extra-payments-chart-lump"));
+    Save(*extra.List().Chart(), dir, QStringLiteral("extra-payments-chart-lump"));
     // The table reads another loan: the figures go, and the list and the chart say why.
     loan = LoanOf(100000, 8, 950, 15);
     form2.activateWindow();
@@ -135,10 +135,10 @@ int main(int argc, char** argv) {
         qWarning("the table did not become active");
     }
     Save(extra, dir, QStringLiteral("extra-payments-other-loan"));
-    Save(*extra.Chart(), dir, QStringLiteral("extra-payments-chart-other-loan"));
+    Save(*extra.List().Chart(), dir, QStringLiteral("extra-payments-chart-other-loan"));
     extra.Compute();
     if (qEnvironmentVariableIsSet("KEEP_OPEN")) {
-        extra.Chart()->hide();
+        extra.List().Chart()->hide();
         extra.raise();
         extra.activateWindow();
         QTimer::singleShot(qEnvironmentVariableIntValue("KEEP_OPEN"), &app, &QApplication::quit);

@@ -81,7 +81,7 @@ private slots:
             QTest::keyClick(name, Qt::Key_Return);
         });
         answer.start();
-        form.ExportCsv();
+        form.List().ExportCsv();
         answer.stop();
         QVERIFY2(typed, "no file dialog with a file name box came up");
         QVERIFY2(!givenUp, "the file dialog did not take the typed name");

@@ -78,7 +78,7 @@ private slots:
     }
 
     void openedFromTheTablesMenuAndItsChart() {
-        const QList<QAction*> actions = form2_->ListMenu->actions();
+        const QList<QAction*> actions = form2_->List().Menu()->actions();
         QStringList texts;
         for (const QAction* action : actions) {
             texts << action->text();
@@ -95,8 +95,8 @@ private slots:
                          "$100.00 a month for 1.00 years, 12 months."));
         // The chart window's menu reaches the same window.
         extra->hide();
-        form2_->ShowChart();
-        schedules::BalanceChart* chart = form2_->Chart();
+        form2_->List().ShowChart();
+        schedules::BalanceChart* chart = form2_->List().Chart();
         QVERIFY(QTest::qWaitForWindowExposed(chart));
         QStringList chartMenu;
         QTimer::singleShot(0, this, [&chartMenu] {
@@ -295,11 +295,20 @@ private slots:
         SetLoan(loan_, 2000, 0, 100, 2);
         extra.Compute();
         QCOMPARE(extra.ListBox1->count(), 11); // 1000 at 12 %, cleared in month 11
+        // The list's rows are the rows of its lines, as the CSV and the chart read them.
+        const std::vector<schedules::ScheduleRow>& rows = extra.List().Rows();
+        QCOMPARE(rows.size(), extra.ExtraRows().size());
+        QCOMPARE(rows.size(), std::size_t(11));
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            QCOMPARE(rows[k].number, extra.ExtraRows()[k].number);
+            QCOMPARE(rows[k].EndBalance.value(), extra.ExtraRows()[k].EndBalance.value());
+        }
         // Once the table has read it, the window shows it and drops the old figures.
         QVERIFY(Activate(form2_.get()));
         QVERIFY(Activate(&extra));
         QVERIFY(extra.LoanLabel->text().contains("$2000.00 at 0.00% a year"));
         QCOMPARE(extra.ListBox1->count(), 0);
+        QVERIFY(extra.List().Rows().empty());
         QCOMPARE(extra.MonthsToPayOffBox->text(), QString());
         QVERIFY(!extra.Button2->isEnabled());
         extra.Compute();
@@ -308,6 +317,7 @@ private slots:
         extra.Close();
         form2_->ShowExtraPayments();
         QCOMPARE(extra.ListBox1->count(), 20);
+        QCOMPARE(extra.List().Rows().size(), std::size_t(20));
     }
 
     void aLifeBeyondTheTablesCountIsItsRangeCheckFault() {
@@ -334,7 +344,7 @@ private slots:
         SetLoan(loan_, 1000, 0, 100, 1);
         QVERIFY(Activate(form2_.get()));
         extra.Compute();
-        extra.CopyTable();
+        extra.List().CopyTable();
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QString("  1    1000.00     100.00       0.00       0.00     900.00\n"
                          "  2     900.00     100.00     800.00       0.00       0.00\n"));
@@ -346,7 +356,7 @@ private slots:
                 suggested = name;
                 return path;
             });
-            extra.ExportCsv();
+            extra.List().ExportCsv();
         }
         QCOMPARE(suggested, QString("extra-payments.csv"));
         QFile file(path);
@@ -355,8 +365,8 @@ private slots:
                  QString("Month,Beginning Balance,Principal,Extra,Interest,Ending Balance\n"
                          "1,1000.00,100.00,0.00,0.00,900.00\n"
                          "2,900.00,100.00,800.00,0.00,0.00\n"));
-        extra.ShowChart();
-        const schedules::BalanceChart& chart = *extra.Chart();
+        extra.List().ShowChart();
+        const schedules::BalanceChart& chart = *extra.List().Chart();
         // With extras: 1000, 900, 0; without, ten payments of 100.
         QCOMPARE(chart.Series().balance.size(), std::size_t{3});
         QCOMPARE(static_cast<double>(chart.Series().extra.at(1)), 800.0);
@@ -372,16 +382,16 @@ private slots:
     // the table shows in Extra Payments at once (no click into it) and clears its figures and
     // its chart, saying why; the table's Exit closes all of them.
     void followsTheTableAndClosesWithIt() {
-        form2_->ShowChart();
-        schedules::BalanceChart* tableChart = form2_->Chart();
+        form2_->List().ShowChart();
+        schedules::BalanceChart* tableChart = form2_->List().Chart();
         form2_->ShowExtraPayments();
         TExtraPayments& extra = *form2_->ExtraPayments();
         QVERIFY(Activate(&extra));
         extra.Compute();
         QCOMPARE(extra.ListBox1->count(), 11);
         QVERIFY(!extra.ClearedNote->isVisible());
-        extra.ShowChart();
-        schedules::BalanceChart* extraChart = extra.Chart();
+        extra.List().ShowChart();
+        schedules::BalanceChart* extraChart = extra.List().Chart();
         QVERIFY(extraChart->isVisible());
         QCOMPARE(extraChart->Series().principal.size(), std::size_t{11});
 
@@ -389,6 +399,7 @@ private slots:
         QVERIFY(Activate(form2_.get()));
         QVERIFY(extra.LoanLabel->text().contains("$2000.00 at 0.00% a year"));
         QCOMPARE(extra.ListBox1->count(), 0);
+        QVERIFY(extra.List().Rows().empty());
         QCOMPARE(extra.TotalInterestBox->text(), QString());
         const QString why("The Amortization Table now shows another loan: Compute to see what "
                           "the extra payments do to it.");
@@ -414,13 +425,14 @@ private slots:
         form2_->Show();
         form2_->ShowExtraPayments();
         QCOMPARE(extra.ListBox1->count(), 20);
+        QCOMPARE(extra.List().Rows().size(), std::size_t(20));
     }
 
     // A table stopped by a fault is no schedule: its chart says so instead of drawing the
     // rows up to the fault as a loan paid off.
     void theTablesChartSaysWhyATableStopped() {
-        form2_->ShowChart();
-        schedules::BalanceChart* chart = form2_->Chart();
+        form2_->List().ShowChart();
+        schedules::BalanceChart* chart = form2_->List().Chart();
         QCOMPARE(chart->Series().principal.size(), std::size_t{12});
         SetLoan(loan_, 1000, 12, 100, 2730.6L);
         QVERIFY(ActivateAgain(form2_.get()));
@@ -431,12 +443,12 @@ private slots:
         QVERIFY(chart->Series().principal.empty());
         QCOMPARE(chart->accessibleDescription(), why);
         chart->close();
-        form2_->ShowChart();
+        form2_->List().ShowChart();
         QCOMPARE(chart->Summary(), why);
         SetLoan(loan_, 1000, 12, 100, 1);
         chart->close();
         QVERIFY(ActivateAgain(form2_.get()));
-        form2_->ShowChart();
+        form2_->List().ShowChart();
         QCOMPARE(chart->Series().principal.size(), std::size_t{12});
     }
 

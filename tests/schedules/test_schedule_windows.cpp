@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(Boxes(*form6_), BiWeeklyBoxes());
         QCOMPARE(form6_->ListBox1->count(), 22);
         QCOMPARE(form6_->ListBox1->item(0)->text(), kPayment1);
-        QCOMPARE(form6_->Rows().size(), std::size_t(22));
+        QCOMPARE(form6_->List().Rows().size(), std::size_t(22));
         QCOMPARE(dialogs_.Texts(), QStringList());
     }
 
@@ -178,7 +178,7 @@ private slots:
         QVERIFY(Activate(&other_));
         QVERIFY(Activate(form2_.get()));
         QCOMPARE(form2_->ListBox1->count(), 24);
-        QCOMPARE(form2_->Rows().size(), std::size_t(24));
+        QCOMPARE(form2_->List().Rows().size(), std::size_t(24));
         QCOMPARE(state_->schedule.PeriodCount.value(), core::Extended(24));
 
         SetLoan(state_->loan, sample_loans::kThirteenPercentForAYear);
@@ -211,7 +211,7 @@ private slots:
             }
             QVERIFY(!form->isVisible());
             QCOMPARE(form->ListBox1->count(), 0);
-            QVERIFY(form->Rows().empty());
+            QVERIFY(form->List().Rows().empty());
         }
         // The bi-weekly boxes keep their texts while the window is hidden.
         QCOMPARE(form6_->Edit1->text(),
@@ -245,7 +245,7 @@ private slots:
         QVERIFY(Activate(form2_.get()));
         QCOMPARE(dialogs_.Texts(), QStringList{"Floating point overflow."});
         QCOMPARE(form2_->ListBox1->count(), 27);
-        QCOMPARE(form2_->Rows().size(), std::size_t(27));
+        QCOMPARE(form2_->List().Rows().size(), std::size_t(27));
     }
 
     void fullListEndsTheBuildAtTheRefusedLine() {
@@ -256,9 +256,9 @@ private slots:
         QCOMPARE(dialogs_.Texts(), QStringList{"Unable to insert a line."});
         QCOMPARE(form2_->ListBox1->count(), 5);
         QCOMPARE(form2_->ListBox1->item(0)->text(), kMonth1);
-        QCOMPARE(form2_->Rows().size(), std::size_t(5));
+        QCOMPARE(form2_->List().Rows().size(), std::size_t(5));
         // The build stopped at month 6, before that month's ending balance was carried on.
-        QCOMPARE(state_->schedule.Balance.value(), form2_->Rows().back().EndBalance.value());
+        QCOMPARE(state_->schedule.Balance.value(), form2_->List().Rows().back().EndBalance.value());
         QVERIFY(state_->schedule.EndBalance.value() != state_->schedule.Balance.value());
     }
 
@@ -299,18 +299,18 @@ private slots:
         } else {
             QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
         }
-        QTRY_VERIFY(form2_->ListMenu->isVisible());
+        QTRY_VERIFY(form2_->List().Menu()->isVisible());
         QStringList entries;
-        for (const QAction* action : form2_->ListMenu->actions()) {
+        for (const QAction* action : form2_->List().Menu()->actions()) {
             entries << action->text();
         }
         QCOMPARE(entries,
                  (QStringList{"Copy Table", "Export CSV...", "Show Chart...", "Extra Payments...",
                               "Loan Costs...", "Save Report as PDF..."}));
         QGuiApplication::clipboard()->clear();
-        QTest::keyClick(form2_->ListMenu, Qt::Key_Down);
-        QTest::keyClick(form2_->ListMenu, Qt::Key_Return);
-        QTRY_VERIFY(!form2_->ListMenu->isVisible());
+        QTest::keyClick(form2_->List().Menu(), Qt::Key_Down);
+        QTest::keyClick(form2_->List().Menu(), Qt::Key_Return);
+        QTRY_VERIFY(!form2_->List().Menu()->isVisible());
         QCOMPARE(QGuiApplication::clipboard()->text(), form2_->ListBox1->Lines().join('\n') + '\n');
     }
 
@@ -359,7 +359,7 @@ private slots:
                 asked = name;
                 return path;
             });
-            form->ListMenu->actions().at(1)->trigger();
+            form->List().Menu()->actions().at(1)->trigger();
         }
         QCOMPARE(asked, suggested);
 
@@ -386,7 +386,7 @@ private slots:
         {
             const schedules::ScopedSaveFileHandler choose([&](const QString&) { return path; },
                                                           schedules::kCsvDecimalCommaType);
-            form2_->ExportCsv();
+            form2_->List().ExportCsv();
         }
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -404,7 +404,7 @@ private slots:
         QVERIFY(Activate(form2_.get()));
         {
             const schedules::ScopedSaveFileHandler cancel([](const QString&) { return QString(); });
-            form2_->ExportCsv();
+            form2_->List().ExportCsv();
         }
         QCOMPARE(dialogs_.Texts(), QStringList());
         // A folder that is not there, a device that takes no byte (a full disk) and a folder
@@ -418,7 +418,7 @@ private slots:
              {QString("/nonexistent-folder/table.csv"), QString("/dev/full"), locked}) {
             const schedules::ScopedSaveFileHandler unwritable(
                 [path](const QString&) { return path; });
-            form2_->ExportCsv();
+            form2_->List().ExportCsv();
         }
         QCOMPARE(dialogs_.Texts(),
                  (QStringList{"Unable to write /nonexistent-folder/table.csv: No such file or "
@@ -434,8 +434,8 @@ private slots:
         SetLoan(state_->loan, 1000, 12, 100, 1);
         form2_->Show();
         QVERIFY(Activate(form2_.get()));
-        form2_->ListMenu->actions().at(2)->trigger();
-        schedules::BalanceChart* chart = form2_->Chart();
+        form2_->List().Menu()->actions().at(2)->trigger();
+        schedules::BalanceChart* chart = form2_->List().Chart();
         QVERIFY(chart && chart->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(chart));
         const schedules::BalanceSeries& series = chart->Series();
@@ -475,8 +475,8 @@ private slots:
         SetLoan(state_->loan, sample_loans::kThirteenPercentForAYear);
         form6_->Show();
         QVERIFY(Activate(form6_.get()));
-        form6_->ShowChart();
-        form6_->Chart()->PrintChart();
+        form6_->List().ShowChart();
+        form6_->List().Chart()->PrintChart();
         QCOMPARE(printDialogs.Unexpected(), 0);
         QFile pdf(folder.filePath("chart.pdf"));
         QVERIFY(pdf.open(QIODevice::ReadOnly));

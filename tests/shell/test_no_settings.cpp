@@ -62,7 +62,7 @@ private slots:
         for (const QString& answer : {QString(), csv}) {
             bool answered = false;
             AnswerFileDialog(answer, answered);
-            app.Form2->ExportCsv();
+            app.Form2->List().ExportCsv();
             QVERIFY(answered);
         }
         // The table, and nothing else: no settings beside it or under ~/.config.
