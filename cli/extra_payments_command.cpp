@@ -51,18 +51,8 @@ const char* OptionOf(schedules::ExtraPaymentRefusal::Box box) {
     }
 }
 
-struct ExtraRun : schedules::ExtraPaymentSink {
-    void Clear() override {
-        lines.clear();
-        rows.clear();
-    }
-    void Append(const schedules::ExtraPaymentRow& row) override {
-        lines.push_back(schedules::ExtraPaymentLine(row));
-        rows.push_back(row);
-    }
-
-    std::vector<std::string> lines;
-    std::vector<schedules::ExtraPaymentRow> rows;
+struct ExtraRun {
+    schedules::ExtraPaymentRowList list; // the rows built before a fault, if one stopped it
     core::Loan loan;
     schedules::ExtraPaymentPlan plan;
     schedules::ExtraPaymentGlobals globals;
@@ -70,22 +60,31 @@ struct ExtraRun : schedules::ExtraPaymentSink {
     std::optional<std::string> fault;
 };
 
+std::vector<std::string> LinesOf(const std::vector<schedules::ExtraPaymentRow>& rows) {
+    std::vector<std::string> lines;
+    lines.reserve(rows.size());
+    for (const schedules::ExtraPaymentRow& row : rows) {
+        lines.push_back(schedules::ExtraPaymentLine(row));
+    }
+    return lines;
+}
+
 std::string ExtraJson(const ExtraRun& run) {
     JsonObject json;
     if (run.fault) {
         json.string("fault", *run.fault);
     }
     json.raw("boxes", JsonObject().str());
-    json.strings("lines", run.lines);
+    json.strings("lines", LinesOf(run.list.rows));
     if (!run.fault) {
         const schedules::ScheduleTotals& totals = run.summary.withExtras;
         JsonObject extra;
         extra.number("months", totals.months)
             .raw("paidOff", totals.paidOff ? "true" : "false")
-            .value("totalInterest", totals.TotalInterest)
-            .value("interestSaved", run.summary.InterestSaved)
+            .value("totalInterest", totals.totalInterest)
+            .value("interestSaved", run.summary.interestSaved)
             .number("monthsSaved", run.summary.monthsSaved)
-            .value("totalExtra", totals.TotalExtra);
+            .value("totalExtra", totals.totalExtra);
         json.raw("extra", extra.str());
     }
     const schedules::ScheduleGlobals& row = run.globals.schedule;
@@ -93,7 +92,7 @@ std::string ExtraJson(const ExtraRun& run) {
     values.value("Balance", row.Balance)
         .value("EndBalance", row.EndBalance)
         .value("PrincipalPaid", row.PrincipalPaid)
-        .value("Extra", run.globals.Extra)
+        .value("Extra", run.globals.extra)
         .value("InterestPaid", row.InterestPaid)
         .value("PeriodCount", row.PeriodCount);
     json.raw("values", values.str());
@@ -107,9 +106,9 @@ void PrintSummary(const ExtraRun& run) {
     std::cout << "Months to pay off         " << summary.withExtras.months << " ("
               << schedules::PayOffPeriod(summary.withExtras) << ")\n"
               << "Months saved              " << summary.monthsSaved << "\n"
-              << "Total interest paid      $" << money(summary.withExtras.TotalInterest) << "\n"
-              << "Interest saved           $" << money(summary.InterestSaved) << "\n"
-              << "Total of extras          $" << money(summary.withExtras.TotalExtra) << "\n";
+              << "Total interest paid      $" << money(summary.withExtras.totalInterest) << "\n"
+              << "Interest saved           $" << money(summary.interestSaved) << "\n"
+              << "Total of extras          $" << money(summary.withExtras.totalExtra) << "\n";
 }
 
 } // namespace
@@ -141,7 +140,8 @@ int RunAmortizeWithExtras(const Options& options) {
         if (const auto refusal = schedules::ReadExtraPayments(texts, months, run.plan)) {
             return Refusal{OptionOf(refusal->box), refusal->message};
         }
-        run.summary = schedules::BuildExtraPaymentSummary(run.loan, run.plan, run.globals, run);
+        run.summary =
+            schedules::BuildExtraPaymentSummary(run.loan, run.plan, run.globals, run.list);
         return std::nullopt;
     };
     schedule.json = [&](const std::optional<std::string>& fault) {
@@ -149,14 +149,14 @@ int RunAmortizeWithExtras(const Options& options) {
         return ExtraJson(run);
     };
     schedule.csv = [&](schedules::CsvStyle style) {
-        return schedules::ExtraPaymentCsv(run.rows, style);
+        return schedules::ExtraPaymentCsv(run.list.rows, style);
     };
     schedule.text = [&](bool faulted) {
         if (!faulted) {
             PrintSummary(run);
         }
-        for (const std::string& line : run.lines) {
-            std::cout << line << "\n";
+        for (const schedules::ExtraPaymentRow& row : run.list.rows) {
+            std::cout << schedules::ExtraPaymentLine(row) << "\n";
         }
     };
     schedule.report = [&](reports::ReportWriter& out, const core::Loan& loan) {

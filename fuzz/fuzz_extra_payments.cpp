@@ -20,11 +20,10 @@ namespace {
 
 constexpr std::size_t kOneTimeRows = 4;
 
-class CheckingList : public schedules::ExtraPaymentSink {
-public:
+// The lines of a build's rows, each numbered in turn with its number in the month field.
+std::vector<std::string> CheckedLines(const std::vector<schedules::ExtraPaymentRow>& rows) {
     std::vector<std::string> lines;
-    void Clear() override { lines.clear(); }
-    void Append(const schedules::ExtraPaymentRow& row) override {
+    for (const schedules::ExtraPaymentRow& row : rows) {
         const std::string line = schedules::ExtraPaymentLine(row);
         const std::string number = std::to_string(lines.size() + 1);
         if (row.number != static_cast<int>(lines.size()) + 1 || line.size() < 58 ||
@@ -33,7 +32,8 @@ public:
         }
         lines.push_back(line);
     }
-};
+    return lines;
+}
 
 void CheckPlan(const schedules::ExtraPaymentPlan& plan, int months) {
     if (plan.MonthlyExtra < 0 || plan.YearlyExtra < 0 || plan.YearlyMonth < 0 ||
@@ -41,7 +41,7 @@ void CheckPlan(const schedules::ExtraPaymentPlan& plan, int months) {
         std::abort();
     }
     for (const auto& payment : plan.OneTimePayments) {
-        if (payment.Amount < 0 || payment.month < 1 || payment.month > months) {
+        if (payment.amount < 0 || payment.month < 1 || payment.month > months) {
             std::abort();
         }
     }
@@ -52,24 +52,27 @@ bool NothingExtra(const schedules::ExtraPaymentPlan& plan) {
         return false;
     }
     for (const auto& payment : plan.OneTimePayments) {
-        if (payment.Amount != 0) {
+        if (payment.amount != 0) {
             return false;
         }
     }
     return true;
 }
 
-void CheckSchedule(const schedules::ExtraPaymentSummary& summary, const CheckingList& list,
-                   const CheckingList& plainList, bool nothingExtra, int months) {
+void CheckSchedule(const schedules::ExtraPaymentSummary& summary,
+                   const schedules::ExtraPaymentRowList& list,
+                   const schedules::ExtraPaymentRowList& plainList, bool nothingExtra, int months) {
+    const std::vector<std::string> lines = CheckedLines(list.rows);
+    const std::vector<std::string> plainLines = CheckedLines(plainList.rows);
     const schedules::ScheduleTotals& with = summary.withExtras;
-    if (with.months != static_cast<int>(list.lines.size()) ||
-        summary.plain.months != static_cast<int>(plainList.lines.size()) ||
+    if (with.months != static_cast<int>(lines.size()) ||
+        summary.plain.months != static_cast<int>(plainLines.size()) ||
         with.months > std::max(0, months) || summary.plain.months > std::max(0, months) ||
         summary.monthsSaved != summary.plain.months - with.months ||
         (!with.paidOff && with.months != std::max(0, months))) {
         std::abort();
     }
-    if (nothingExtra && (list.lines != plainList.lines || with.TotalExtra != 0)) {
+    if (nothingExtra && (lines != plainLines || with.totalExtra != 0)) {
         std::abort();
     }
     if (schedules::PayOffPeriod(with).empty()) {
@@ -110,13 +113,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CheckPlan(plan, months);
     schedules::ExtraPaymentGlobals globals;
-    CheckingList list;
-    CheckingList plainList;
+    schedules::ExtraPaymentRowList list;
+    schedules::ExtraPaymentRowList plainList;
     try {
         const auto summary =
             schedules::BuildExtraPaymentSummary(loan, plan, globals, list, &plainList);
         CheckSchedule(summary, list, plainList, NothingExtra(plan), months);
     } catch (const core::Fault&) {
+        // The rows built before the fault stay, each as sound as in a whole build.
+        CheckedLines(list.rows);
+        CheckedLines(plainList.rows);
     }
     return 0;
 }

@@ -363,7 +363,7 @@ TLoanCosts::TLoanCosts(toolkit::Printer& printer, QWidget* parent)
         edit->setFont(FormFont());
         edit->setAccessibleName(Spoken(QString::fromLatin1(figure.caption)));
         edit->setReadOnly(true);
-        edit->SetColor(core::TColor::clBtnFace);
+        edit->SetColour(core::TColor::clBtnFace);
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Caption(this, QString::fromLatin1(figure.name) + QStringLiteral("Label"),
                 {column.left, top, column.labelWidth - 4, kBoxHeight},

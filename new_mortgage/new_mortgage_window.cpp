@@ -9,7 +9,6 @@
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/message_dlg.h"
-#include "toolkit/print_report.h"
 #include "toolkit/printer.h"
 #include "toolkit/save_report_pdf.h"
 #include "toolkit/shown_state.h"
@@ -39,7 +38,7 @@ public:
         Edit(box)->setText(QString::fromStdString(text));
     }
     void SetBoxColour(core::NewMortgageBox box, TColor colour) override {
-        Edit(box)->SetColor(colour);
+        Edit(box)->SetColour(colour);
     }
     void EnableResultButtons() override {
         for (toolkit::TButton* button : {form_.Button1, form_.Button5, form_.Button6}) {
@@ -84,7 +83,9 @@ toolkit::TLabel* BoldLabel(QWidget* parent, const char* name, int left, int top,
 TForm1::TForm1(core::Loan& loan, core::WorkCells& cells, core::RateSearchCells& rateSearch,
                toolkit::Printer& printer, QWidget* parent)
     : toolkit::TForm("Form1", parent), loan_(loan), cells_(cells), rateSearch_(rateSearch),
-      printer_(printer) {
+      printer_(printer),
+      report_(this, PrintDialog1, printer, QStringLiteral("new-mortgage-report.pdf"),
+              [this] { return Report(); }) {
     SetCaption(QStringLiteral("Computing a New Mortgage"));
     SetClientSize(525, 432);
     SetBorder(Border::Single, true, false);
@@ -104,10 +105,10 @@ TForm1::TForm1(core::Loan& loan, core::WorkCells& cells, core::RateSearchCells& 
     toolkit::CreateEdits(this, boxes);
     for (toolkit::TEdit* box : {Edit1, Edit2, Edit3, Edit4, Edit5}) {
         box->setFont(ControlFont());
-        box->SetColor(TColor::clRed);
+        box->SetColour(TColor::clRed);
         box->setEnabled(false);
     }
-    Edit5->SetColor(TColor::clBtnFace);
+    Edit5->SetColour(TColor::clBtnFace);
     Edit5->SetBorderless();
     toolkit::RemoveTabStop(Edit5);
     Edit5->setFocusPolicy(Qt::NoFocus);
@@ -257,7 +258,7 @@ core::Unknown TForm1::SelectedUnknown() const {
 void TForm1::SelectQuantity(int n) {
     toolkit::guarded([&] {
         for (int box = 1; box <= 4; ++box) {
-            Box(box)->SetColor(box == n ? TColor::clRed : TColor::clWindow);
+            Box(box)->SetColour(box == n ? TColor::clRed : TColor::clWindow);
         }
         Button1->setEnabled(false);
         Button5->setEnabled(false);
@@ -297,7 +298,7 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button6Click() {
-    toolkit::guarded([this] { toolkit::PrintReport(this, PrintDialog1, printer_, Report()); });
+    report_.Print();
 }
 
 reports::ReportBody TForm1::Report() {
@@ -305,16 +306,13 @@ reports::ReportBody TForm1::Report() {
 }
 
 void TForm1::SaveReportPdf() {
-    toolkit::guarded([this] {
-        toolkit::SaveReportAsPdf(this, QStringLiteral("new-mortgage-report.pdf"), printer_,
-                                 Report());
-    });
+    report_.SaveAsPdf();
 }
 
 void TForm1::Button7Click() {
     toolkit::guarded([this] {
         for (int box = 1; box <= 4; ++box) {
-            Box(box)->SetColor(TColor::clRed);
+            Box(box)->SetColour(TColor::clRed);
         }
         Button1->setEnabled(false);
         Button5->setEnabled(false);

@@ -9,6 +9,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/print_dialog.h"
+#include "toolkit/window_report.h"
 
 #include <functional>
 
@@ -81,6 +82,7 @@ private:
     core::WorkCells& cells_;
     core::RateSearchCells& rateSearch_;
     toolkit::Printer& printer_;
+    toolkit::WindowReport report_;
     toolkit::TForm* form2_ = nullptr;
     toolkit::TForm* form6_ = nullptr;
     std::function<void(const core::Loan&)> openLoanCosts_;

@@ -9,7 +9,6 @@
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/message_dlg.h"
-#include "toolkit/print_report.h"
 #include "toolkit/printer.h"
 #include "toolkit/save_report_pdf.h"
 #include "toolkit/shown_state.h"
@@ -48,7 +47,8 @@ private:
 TForm5::TForm5(core::Loan& loan, core::WorkCells& cells, PayoffFigures& figures,
                toolkit::Printer& printer, QWidget* parent)
     : toolkit::TForm("Form5", parent), loan_(loan), cells_(cells), figures_(figures),
-      printer_(printer) {
+      printer_(printer), report_(this, PrintDialog1, printer, QStringLiteral("payoff-report.pdf"),
+                                 [this] { return Report(); }) {
     SetCaption(QStringLiteral("Paying Off an Existing Mortgage"));
     SetClientSize(448, 380);
     SetBorder(Border::Single, true, true);
@@ -151,7 +151,7 @@ void TForm5::Button1Click() {
 }
 
 void TForm5::Button2Click() {
-    toolkit::guarded([this] { toolkit::PrintReport(this, PrintDialog1, printer_, Report()); });
+    report_.Print();
 }
 
 reports::ReportBody TForm5::Report() {
@@ -159,9 +159,7 @@ reports::ReportBody TForm5::Report() {
 }
 
 void TForm5::SaveReportPdf() {
-    toolkit::guarded([this] {
-        toolkit::SaveReportAsPdf(this, QStringLiteral("payoff-report.pdf"), printer_, Report());
-    });
+    report_.SaveAsPdf();
 }
 
 } // namespace payoff

@@ -9,6 +9,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/print_dialog.h"
+#include "toolkit/window_report.h"
 
 class QAction;
 
@@ -55,6 +56,7 @@ private:
     core::WorkCells& cells_;
     PayoffFigures& figures_;
     toolkit::Printer& printer_;
+    toolkit::WindowReport report_;
 };
 
 } // namespace payoff

@@ -209,7 +209,8 @@ void BreakEvenChart::PrintChart() {
 
 void BreakEvenChart::SaveChartPdf() {
     toolkit::guarded([this] {
-        toolkit::SavePageAsPdf(this, QStringLiteral("break-even-chart.pdf"), PagePainter());
+        toolkit::SaveAsPdf(this, QStringLiteral("break-even-chart.pdf"),
+                           toolkit::OnePageJob(PagePainter()));
     });
 }
 

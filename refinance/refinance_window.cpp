@@ -13,7 +13,6 @@
 #include "toolkit/guarded.h"
 #include "toolkit/message_dlg.h"
 #include "toolkit/opened_window.h"
-#include "toolkit/print_report.h"
 #include "toolkit/printer.h"
 #include "toolkit/save_report_pdf.h"
 #include "toolkit/shown_state.h"
@@ -39,7 +38,7 @@ public:
     void SetBoxText(RefinanceBox box, const std::string& text) override {
         Edit(box)->setText(QString::fromStdString(text));
     }
-    void SetBoxColour(RefinanceBox box, TColor colour) override { Edit(box)->SetColor(colour); }
+    void SetBoxColour(RefinanceBox box, TColor colour) override { Edit(box)->SetColour(colour); }
     void EnablePrint() override { form_.Button3->setEnabled(true); }
     // A rejected Compute shows the window as it was before the error box opens.
     void ShowError(const std::string& message) override {
@@ -61,7 +60,9 @@ private:
 TForm4::TForm4(core::Loan& loan, core::WorkCells& cells, RefinanceFigures& figures,
                toolkit::Printer& printer, QWidget* parent)
     : toolkit::TForm("Form4", parent), loan_(loan), cells_(cells), figures_(figures),
-      printer_(printer) {
+      printer_(printer),
+      report_(this, PrintDialog1, printer, QStringLiteral("refinance-report.pdf"),
+              [this] { return Report(); }) {
     SetCaption(QStringLiteral("Refinance an Existing Mortgage"));
     SetClientSize(482, 396);
     SetBorder(Border::Single, true, true);
@@ -120,12 +121,12 @@ TForm4::TForm4(core::Loan& loan, core::WorkCells& cells, RefinanceFigures& figur
     toolkit::CreateEdits(this, boxes);
 
     for (toolkit::TEdit* result : {Edit8, Edit9, Edit10}) {
-        result->SetColor(TColor::clRed);
+        result->SetColour(TColor::clRed);
         result->setEnabled(false);
     }
     // The two derived figures read like labels.
     for (toolkit::TEdit* display : {Edit11, Edit12}) {
-        display->SetColor(TColor::clBtnFace);
+        display->SetColour(TColor::clBtnFace);
         display->SetBorderless();
         display->setEnabled(false);
     }
@@ -211,7 +212,7 @@ void TForm4::Edit2Change() {
 void TForm4::Button2Click() {
     toolkit::guarded([this] {
         for (toolkit::TEdit* result : {Edit8, Edit9, Edit10}) {
-            result->SetColor(TColor::clRed);
+            result->SetColour(TColor::clRed);
         }
         Button3->setEnabled(false);
         Close();
@@ -225,13 +226,11 @@ reports::ReportBody TForm4::Report() {
 }
 
 void TForm4::Button3Click() {
-    toolkit::guarded([this] { toolkit::PrintReport(this, PrintDialog1, printer_, Report()); });
+    report_.Print();
 }
 
 void TForm4::SaveReportPdf() {
-    toolkit::guarded([this] {
-        toolkit::SaveReportAsPdf(this, QStringLiteral("refinance-report.pdf"), printer_, Report());
-    });
+    report_.SaveAsPdf();
 }
 
 void TForm4::ShowBreakEven() {

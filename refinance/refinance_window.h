@@ -10,6 +10,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/print_dialog.h"
+#include "toolkit/window_report.h"
 
 class QAction;
 
@@ -77,6 +78,7 @@ private:
     QString noBreakEven_;
     BreakEvenChart* chart_ = nullptr;
     toolkit::Printer& printer_;
+    toolkit::WindowReport report_;
 };
 
 } // namespace refinance

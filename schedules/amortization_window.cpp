@@ -10,7 +10,6 @@
 #include "toolkit/context_menu.h"
 #include "toolkit/guarded.h"
 #include "toolkit/opened_window.h"
-#include "toolkit/print_report.h"
 #include "toolkit/printer.h"
 
 namespace schedules {
@@ -95,10 +94,6 @@ void TForm2::FormActivate() {
         extraPayments_->TableRebuilt();
     }
     FillList([this](ScheduleSink& list) { BuildAmortizationTable(loan_, schedule_, list); });
-}
-
-void TForm2::Button2Click() {
-    toolkit::guarded([this] { toolkit::PrintReport(this, PrintDialog1, printer_, Report()); });
 }
 
 reports::ReportBody TForm2::Report() {

@@ -24,7 +24,6 @@ public:
     ~TForm2() override;
 
     void FormActivate() override;
-    void Button2Click() override;
     // "Extra Payments...", in the list's menu and the chart's: the window of what extra
     // payments do to the loan this table shows.
     void ShowExtraPayments();

@@ -359,7 +359,8 @@ void BalanceChart::PrintChart() {
 
 void BalanceChart::SaveChartPdf() {
     toolkit::guarded([this] {
-        toolkit::SavePageAsPdf(this, QStringLiteral("balance-chart.pdf"), PagePainter());
+        toolkit::SaveAsPdf(this, QStringLiteral("balance-chart.pdf"),
+                           toolkit::OnePageJob(PagePainter()));
     });
 }
 

@@ -8,7 +8,6 @@
 #include "reports/report_fonts.h"
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
-#include "toolkit/print_report.h"
 #include "toolkit/printer.h"
 
 namespace schedules {
@@ -113,10 +112,6 @@ void TForm6::FormActivate() {
         FormView view(*this, list);
         BuildBiWeeklySchedule(loan_, schedule_, biWeekly_, cells_, view);
     });
-}
-
-void TForm6::Button2Click() {
-    toolkit::guarded([this] { toolkit::PrintReport(this, PrintDialog1, printer_, Report()); });
 }
 
 reports::ReportBody TForm6::Report() {

@@ -18,7 +18,6 @@ public:
            core::WorkCells& cells, toolkit::Printer& printer, QWidget* parent = nullptr);
 
     void FormActivate() override;
-    void Button2Click() override;
 
     // Edit1, Edit2 or Edit3 by number.
     toolkit::TEdit* Box(int n) const;

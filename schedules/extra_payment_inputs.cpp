@@ -88,7 +88,7 @@ std::optional<ExtraPaymentRefusal> ReadExtraPayments(const ExtraPaymentTexts& te
         if (auto refusal = ReadMonth(row.month, OneTimeMonthName(number), months, payment.month)) {
             return ExtraPaymentRefusal{Box::OneTimeMonth, number, *refusal};
         }
-        if (auto refusal = ReadAmount(row.amount, OneTimeAmountName(number), payment.Amount)) {
+        if (auto refusal = ReadAmount(row.amount, OneTimeAmountName(number), payment.amount)) {
             return ExtraPaymentRefusal{Box::OneTimeAmount, number, *refusal};
         }
         plan.OneTimePayments.push_back(payment);

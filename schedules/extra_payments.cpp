@@ -25,7 +25,7 @@ std::vector<core::Extended> ExtrasByMonth(const ExtraPaymentPlan& plan, int mont
     }
     for (const ExtraPaymentPlan::OneTime& payment : plan.OneTimePayments) {
         if (payment.month >= 1 && payment.month <= months) {
-            extras[static_cast<std::size_t>(payment.month)] += payment.Amount.value();
+            extras[static_cast<std::size_t>(payment.month)] += payment.amount.value();
         }
     }
     return extras;
@@ -45,7 +45,7 @@ std::string Plural(int count, const char* unit) {
 
 std::string ExtraPaymentLine(const ExtraPaymentRow& row) {
     return core::NumberToText(row.number, 3, 0) + core::NumberToText(row.Balance, 11, 2) +
-           core::NumberToText(row.PrincipalPaid, 11, 2) + core::NumberToText(row.Extra, 11, 2) +
+           core::NumberToText(row.PrincipalPaid, 11, 2) + core::NumberToText(row.extra, 11, 2) +
            core::NumberToText(row.InterestPaid, 11, 2) + core::NumberToText(row.EndBalance, 11, 2);
 }
 
@@ -61,18 +61,18 @@ ScheduleTotals BuildExtraPaymentSchedule(const core::Loan& loan, const ExtraPaym
     for (int month = 1; month <= months; ++month) {
         // The table's own row: interest, principal, the principal capped at the balance.
         SplitPayment(row, loan.Rate, 12, loan.Payment);
-        globals.Extra = extras[static_cast<std::size_t>(month)];
+        globals.extra = extras[static_cast<std::size_t>(month)];
         // The extra takes only what the payment leaves, so the balance never goes below 0.
         const core::Extended left = row.Balance.value() - row.PrincipalPaid.value();
-        if (left < globals.Extra.value()) {
-            globals.Extra = left;
+        if (left < globals.extra.value()) {
+            globals.extra = left;
         }
-        row.EndBalance = row.Balance.value() - row.PrincipalPaid.value() - globals.Extra.value();
+        row.EndBalance = row.Balance.value() - row.PrincipalPaid.value() - globals.extra.value();
         row.EndBalance = SnapCleared(row.EndBalance);
-        totals.TotalInterest = totals.TotalInterest.value() + row.InterestPaid.value();
-        totals.TotalExtra = totals.TotalExtra.value() + globals.Extra.value();
+        totals.totalInterest = totals.totalInterest.value() + row.InterestPaid.value();
+        totals.totalExtra = totals.totalExtra.value() + globals.extra.value();
         totals.months = month;
-        list.Append({month, row.Balance, row.PrincipalPaid, globals.Extra, row.InterestPaid,
+        list.Append({month, row.Balance, row.PrincipalPaid, globals.extra, row.InterestPaid,
                      row.EndBalance});
         row.Balance = row.EndBalance;
         if (row.EndBalance.value() == 0) {
@@ -92,8 +92,8 @@ ExtraPaymentSummary BuildExtraPaymentSummary(const core::Loan& loan, const Extra
     summary.plain =
         BuildExtraPaymentSchedule(loan, {}, plainGlobals, plainList ? *plainList : noList);
     summary.withExtras = BuildExtraPaymentSchedule(loan, plan, globals, list);
-    summary.InterestSaved =
-        summary.plain.TotalInterest.value() - summary.withExtras.TotalInterest.value();
+    summary.interestSaved =
+        summary.plain.totalInterest.value() - summary.withExtras.totalInterest.value();
     summary.monthsSaved = summary.plain.months - summary.withExtras.months;
     return summary;
 }
@@ -122,7 +122,7 @@ std::string ExtraPaymentCsv(const std::vector<ExtraPaymentRow>& rows, CsvStyle s
         // Width 0: the figure as the list shows it, without the blanks in front.
         csv += std::to_string(row.number);
         for (const core::Real48 figure :
-             {row.Balance, row.PrincipalPaid, row.Extra, row.InterestPaid, row.EndBalance}) {
+             {row.Balance, row.PrincipalPaid, row.extra, row.InterestPaid, row.EndBalance}) {
             csv += style.separator + CsvField(core::NumberToText(figure, 0, 2), style);
         }
         csv += '\n';

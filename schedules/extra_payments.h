@@ -19,7 +19,7 @@ namespace schedules {
 struct ExtraPaymentPlan {
     struct OneTime {
         int month = 0;
-        core::Real48 Amount;
+        core::Real48 amount;
     };
     core::Real48 MonthlyExtra;
     core::Real48 YearlyExtra;
@@ -30,7 +30,7 @@ struct ExtraPaymentPlan {
 // The running row of the schedule with extras: the table's own row and the extra paid in it.
 struct ExtraPaymentGlobals {
     ScheduleGlobals schedule;
-    core::Real48 Extra;
+    core::Real48 extra;
 };
 
 // One line of the schedule with extras.
@@ -38,7 +38,7 @@ struct ExtraPaymentRow {
     int number = 0;
     core::Real48 Balance;
     core::Real48 PrincipalPaid;
-    core::Real48 Extra;
+    core::Real48 extra;
     core::Real48 InterestPaid;
     core::Real48 EndBalance;
 };
@@ -56,12 +56,20 @@ public:
     virtual void Append(const ExtraPaymentRow& row) = 0;
 };
 
+// The sink for a caller that needs every row: it keeps them in order.
+class ExtraPaymentRowList : public ExtraPaymentSink {
+public:
+    void Clear() override { rows.clear(); }
+    void Append(const ExtraPaymentRow& row) override { rows.push_back(row); }
+    std::vector<ExtraPaymentRow> rows;
+};
+
 // How one schedule ends: its months, whether the last one cleared the balance, and its sums.
 struct ScheduleTotals {
     int months = 0;
     bool paidOff = false;
-    core::Real48 TotalInterest;
-    core::Real48 TotalExtra;
+    core::Real48 totalInterest;
+    core::Real48 totalExtra;
 };
 
 // The schedule of `loan` with the extras of `plan`, month by month for at most PeriodCount
@@ -78,7 +86,7 @@ ScheduleTotals BuildExtraPaymentSchedule(const core::Loan& loan, const ExtraPaym
 struct ExtraPaymentSummary {
     ScheduleTotals withExtras;
     ScheduleTotals plain;
-    core::Real48 InterestSaved; // plain total interest - total interest with extras
+    core::Real48 interestSaved; // plain total interest - total interest with extras
     int monthsSaved = 0;        // plain months - months with extras
 };
 

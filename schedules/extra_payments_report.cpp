@@ -47,19 +47,12 @@ void WriteColumnHeading(reports::ReportWriter& out) {
 // A page's heading stands with at least this many rows under it.
 constexpr int kRowsUnderHeading = 3;
 
-class Rows : public ExtraPaymentSink {
-public:
-    void Clear() override { rows.clear(); }
-    void Append(const ExtraPaymentRow& row) override { rows.push_back(row); }
-    std::vector<ExtraPaymentRow> rows;
-};
-
 } // namespace
 
 void WriteExtraPaymentsReport(reports::ReportWriter& out, const core::Loan& loan,
                               const ExtraPaymentPlan& plan, ExtraPaymentGlobals& globals) {
     // The figures come before the rows, so the whole schedule is computed first.
-    Rows list;
+    ExtraPaymentRowList list;
     const ExtraPaymentSummary summary = BuildExtraPaymentSummary(loan, plan, globals, list);
 
     const reports::ReportFonts& fonts = reports::AmortizationFonts();
@@ -85,7 +78,7 @@ void WriteExtraPaymentsReport(reports::ReportWriter& out, const core::Loan& loan
     for (const ExtraPaymentPlan::OneTime& payment : plan.OneTimePayments) {
         out.WriteLine();
         out.WriteLine({Label("One-Time Payment in Month " + std::to_string(payment.month), true),
-                       Figure(payment.Amount, 12)});
+                       Figure(payment.amount, 12)});
     }
     out.WriteLine();
     out.WriteLine();
@@ -100,11 +93,11 @@ void WriteExtraPaymentsReport(reports::ReportWriter& out, const core::Loan& loan
     out.WriteLine({Label("Months Saved", false), Count(summary.monthsSaved)});
     out.WriteLine();
     out.WriteLine(
-        {Label("Total Interest Paid", true), Figure(summary.withExtras.TotalInterest, 12)});
+        {Label("Total Interest Paid", true), Figure(summary.withExtras.totalInterest, 12)});
     out.WriteLine();
-    out.WriteLine({Label("Interest Saved", true), Figure(summary.InterestSaved, 12)});
+    out.WriteLine({Label("Interest Saved", true), Figure(summary.interestSaved, 12)});
     out.WriteLine();
-    out.WriteLine({Label("Total of Extras", true), Figure(summary.withExtras.TotalExtra, 12)});
+    out.WriteLine({Label("Total of Extras", true), Figure(summary.withExtras.totalExtra, 12)});
     for (int line = 0; line < 4; ++line) {
         out.WriteLine();
     }
@@ -123,7 +116,7 @@ void WriteExtraPaymentsReport(reports::ReportWriter& out, const core::Loan& loan
     // A4 page takes in the fixed font.
     for (const ExtraPaymentRow& row : list.rows) {
         out.WriteLine({Blanks(9), core::NumberToText(row.number, 3, 0), Figure(row.Balance, 12),
-                       Figure(row.PrincipalPaid, 12), Figure(row.Extra, 12),
+                       Figure(row.PrincipalPaid, 12), Figure(row.extra, 12),
                        Figure(row.InterestPaid, 12), Figure(row.EndBalance, 12)});
     }
     out.SetPageHeading(nullptr);

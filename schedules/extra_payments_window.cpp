@@ -13,7 +13,6 @@
 #include "toolkit/fonts.h"
 #include "toolkit/guarded.h"
 #include "toolkit/message_dlg.h"
-#include "toolkit/print_report.h"
 #include "toolkit/printer.h"
 
 #include <QFontMetrics>
@@ -50,13 +49,6 @@ bool SameLoan(const core::Loan& a, const core::Loan& b) {
            a.Life.value() == b.Life.value() && a.Payment.value() == b.Payment.value() &&
            a.SumOfPayments.value() == b.SumOfPayments.value();
 }
-
-class RowList : public ExtraPaymentSink {
-public:
-    void Clear() override { rows.clear(); }
-    void Append(const ExtraPaymentRow& row) override { rows.push_back(row); }
-    std::vector<ExtraPaymentRow> rows;
-};
 
 // The chart draws a schedule's balance and parts; the extra is drawn apart.
 std::vector<ScheduleRow> ChartRows(const std::vector<ExtraPaymentRow>& rows) {
@@ -105,92 +97,102 @@ TExtraPayments::TExtraPayments(const core::Loan& tableLoan, toolkit::Printer& pr
     Button2->setEnabled(false); // until a Compute has completed
 
     // Why the list is empty, when a new loan of the table has cleared it.
-    Label2 =
-        new toolkit::TLabel(ListBox1->viewport(), "Label2", {8, 8, 530, 60}, QStringLiteral(" "));
-    Label2->setFont(FormFont());
-    Label2->setWordWrap(true);
-    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label2->hide();
+    ClearedNote = new toolkit::TLabel(ListBox1->viewport(), "ClearedNote", {8, 8, 530, 60},
+                                      QStringLiteral(" "));
+    ClearedNote->setFont(FormFont());
+    ClearedNote->setWordWrap(true);
+    ClearedNote->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ClearedNote->hide();
 
     // Given its text by ShowLoan; a label made without one would stay hidden.
-    Label1 = new toolkit::TLabel(this, "Label1", {16, 6, 568, 38}, QStringLiteral(" "));
-    Label1->setFont(FormFont());
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LoanLabel = new toolkit::TLabel(this, "LoanLabel", {16, 6, 568, 38}, QStringLiteral(" "));
+    LoanLabel->setFont(FormFont());
+    LoanLabel->setWordWrap(true);
+    LoanLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // The extras, on the left.
-    Edit1 = Box(this, "Edit1", {176, 50, 100, 24}, QString::fromLatin1(kMonthlyExtraName));
-    Edit2 = Box(this, "Edit2", {176, 80, 100, 24}, QString::fromLatin1(kYearlyExtraName));
-    Edit3 = Box(this, "Edit3", {176, 110, 40, 24}, QString::fromLatin1(kYearlyMonthName));
-    Edit1->setToolTip(QStringLiteral("Dollars added to every monthly payment, from month 1"));
-    Edit2->setToolTip(QStringLiteral("Dollars added once a loan year"));
-    Edit3->setToolTip(QStringLiteral("The month of each loan year, 1 to 12, that the yearly extra "
-                                     "is paid in: months M, M+12, M+24, ... of the loan"));
-    Caption(this, "Label3", {16, 50, 146, 24}, "&Monthly Extra", Edit1);
-    Caption(this, "Label4", {16, 80, 146, 24}, "&Yearly Extra", Edit2);
-    Caption(this, "Label5", {16, 110, 156, 24}, "in Month of &Loan Year", Edit3);
-    Caption(this, "Label6", {222, 110, 60, 24}, "(1 to 12)");
-    Caption(this, "Label7", {16, 140, 200, 20}, "One-Time Payments");
-    Caption(this, "Label8", {22, 160, 70, 18}, "Month");
-    Caption(this, "Label9", {102, 160, 120, 18}, "Amount $");
-    Caption(this, "Label33", {164, 50, 10, 24}, "$")->setAccessibleName(QStringLiteral("dollars"));
-    Caption(this, "Label34", {164, 80, 10, 24}, "$")->setAccessibleName(QStringLiteral("dollars"));
+    MonthlyExtraBox =
+        Box(this, "MonthlyExtra", {176, 50, 100, 24}, QString::fromLatin1(kMonthlyExtraName));
+    YearlyExtraBox =
+        Box(this, "YearlyExtra", {176, 80, 100, 24}, QString::fromLatin1(kYearlyExtraName));
+    YearlyMonthBox =
+        Box(this, "YearlyMonth", {176, 110, 40, 24}, QString::fromLatin1(kYearlyMonthName));
+    MonthlyExtraBox->setToolTip(
+        QStringLiteral("Dollars added to every monthly payment, from month 1"));
+    YearlyExtraBox->setToolTip(QStringLiteral("Dollars added once a loan year"));
+    YearlyMonthBox->setToolTip(
+        QStringLiteral("The month of each loan year, 1 to 12, that the yearly extra "
+                       "is paid in: months M, M+12, M+24, ... of the loan"));
+    Caption(this, "MonthlyExtraLabel", {16, 50, 146, 24}, "&Monthly Extra", MonthlyExtraBox);
+    Caption(this, "YearlyExtraLabel", {16, 80, 146, 24}, "&Yearly Extra", YearlyExtraBox);
+    Caption(this, "YearlyMonthLabel", {16, 110, 156, 24}, "in Month of &Loan Year", YearlyMonthBox);
+    Caption(this, "YearlyMonthRange", {222, 110, 60, 24}, "(1 to 12)");
+    Caption(this, "OneTimeHeading", {16, 140, 200, 20}, "One-Time Payments");
+    Caption(this, "OneTimeMonthHeading", {22, 160, 70, 18}, "Month");
+    Caption(this, "OneTimeAmountHeading", {102, 160, 120, 18}, "Amount $");
+    Caption(this, "MonthlyExtraDollars", {164, 50, 10, 24}, "$")
+        ->setAccessibleName(QStringLiteral("dollars"));
+    Caption(this, "YearlyExtraDollars", {164, 80, 10, 24}, "$")
+        ->setAccessibleName(QStringLiteral("dollars"));
 
-    ScrollBox1 = new QScrollArea(this);
-    toolkit::Place(ScrollBox1, "ScrollBox1", {16, 178, 270, 92});
-    ScrollBox1->setAccessibleName(QStringLiteral("One-Time Payments"));
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ScrollBox1->setFocusPolicy(Qt::NoFocus);
+    OneTimeArea = new QScrollArea(this);
+    toolkit::Place(OneTimeArea, "OneTimePayments", {16, 178, 270, 92});
+    OneTimeArea->setAccessibleName(QStringLiteral("One-Time Payments"));
+    OneTimeArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    OneTimeArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    OneTimeArea->setFocusPolicy(Qt::NoFocus);
     oneTimePanel_ = new QWidget;
     oneTimePanel_->setObjectName(QStringLiteral("OneTimePanel"));
     oneTimePanel_->setAccessibleName(QStringLiteral("One-Time Payments"));
-    ScrollBox1->setWidget(oneTimePanel_);
+    OneTimeArea->setWidget(oneTimePanel_);
 
     const QFont buttonFont = DesignFont("Times New Roman", 15, true);
-    Button4 =
-        new toolkit::TButton(this, "Button4", {16, 276, 110, 33}, QStringLiteral("&Add Payment"),
+    AddPaymentButton =
+        new toolkit::TButton(this, "AddPayment", {16, 276, 110, 33}, QStringLiteral("&Add Payment"),
                              QStringLiteral("Another row for a one-time payment"));
-    Button3 = new toolkit::TButton(this, "Button3", {136, 276, 89, 33}, QStringLiteral("&Compute"),
-                                   QStringLiteral("Compute the Schedule with Extra Payments"));
-    Button3->setFont(buttonFont);
-    Button4->setFont(buttonFont);
-    Button3->setDefault(true);
-    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    ComputeButton =
+        new toolkit::TButton(this, "Compute", {136, 276, 89, 33}, QStringLiteral("&Compute"),
+                             QStringLiteral("Compute the Schedule with Extra Payments"));
+    ComputeButton->setFont(buttonFont);
+    AddPaymentButton->setFont(buttonFont);
+    ComputeButton->setDefault(true);
+    connect(ComputeButton, &QPushButton::clicked, this, [this] { Compute(); });
+    connect(AddPaymentButton, &QPushButton::clicked, this, [this] { AddPayment(); });
 
     // The figures, on the right: each box read-only, in the colour of a label.
     const struct {
         toolkit::TEdit** edit;
-        const char* name;
-        const char* label;
+        const char* name; // the box's; its label's and its dollar sign's begin with it
         const char* caption;
+        bool dollars;
     } figures[] = {
-        {&Edit4, "Edit4", "Label14", "Months to Pay Off"},
-        {&Edit5, "Edit5", "Label15", "Time to Pay Off"},
-        {&Edit6, "Edit6", "Label16", "Months without Extras"},
-        {&Edit7, "Edit7", "Label17", "Months Saved"},
-        {&Edit8, "Edit8", "Label18", "Total Interest Paid"},
-        {&Edit9, "Edit9", "Label19", "Interest without Extras"},
-        {&Edit10, "Edit10", "Label20", "Interest Saved"},
-        {&Edit11, "Edit11", "Label21", "Total of Extras"},
+        {&MonthsToPayOffBox, "MonthsToPayOff", "Months to Pay Off", false},
+        {&TimeToPayOffBox, "TimeToPayOff", "Time to Pay Off", false},
+        {&MonthsWithoutExtrasBox, "MonthsWithoutExtras", "Months without Extras", false},
+        {&MonthsSavedBox, "MonthsSaved", "Months Saved", false},
+        {&TotalInterestBox, "TotalInterest", "Total Interest Paid", true},
+        {&InterestWithoutExtrasBox, "InterestWithoutExtras", "Interest without Extras", true},
+        {&InterestSavedBox, "InterestSaved", "Interest Saved", true},
+        {&TotalExtrasBox, "TotalExtras", "Total of Extras", true},
     };
     int top = 50;
     for (const auto& figure : figures) {
         auto* edit =
             Box(this, figure.name, {456, top, 128, 24}, QString::fromLatin1(figure.caption));
         edit->setReadOnly(true);
-        edit->SetColor(core::TColor::clBtnFace);
+        edit->SetColour(core::TColor::clBtnFace);
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Caption(this, figure.label, {300, top, 142, 24}, figure.caption, edit);
+        Caption(this, (std::string(figure.name) + "Label").c_str(), {300, top, 142, 24},
+                figure.caption, edit);
         *figure.edit = edit;
         top += kRowHeight;
     }
-    for (const int dollarTop :
-         {50 + 4 * kRowHeight, 50 + 5 * kRowHeight, 50 + 6 * kRowHeight, 50 + 7 * kRowHeight}) {
-        const std::string name = "Label" + std::to_string(35 + (dollarTop - 50) / kRowHeight);
-        Caption(this, name.c_str(), {444, dollarTop, 10, 24}, "$")
-            ->setAccessibleName(QStringLiteral("dollars"));
+    for (const auto& figure : figures) {
+        if (figure.dollars) {
+            Caption(this, (std::string(figure.name) + "Dollars").c_str(),
+                    {444, (*figure.edit)->y(), 10, 24}, "$")
+                ->setAccessibleName(QStringLiteral("dollars"));
+        }
     }
 
     // The list's headings, right-aligned to the columns of its lines: the month in 3
@@ -205,12 +207,17 @@ TExtraPayments::TExtraPayments(const core::Loan& tableLoan, toolkit::Printer& pr
         int row;
         int lastColumn;
     } headings[] = {
-        {"Label22", "Beginning", 0, 14}, {"Label23", "Principal", 0, 25},
-        {"Label24", "Extra", 0, 36},     {"Label25", "Interest", 0, 47},
-        {"Label26", "Ending", 0, 58},    {"Label27", "Month", 1, 3},
-        {"Label28", "Balance", 1, 14},   {"Label29", "Payment", 1, 25},
-        {"Label30", "Payment", 1, 36},   {"Label31", "Payment", 1, 47},
-        {"Label32", "Balance", 1, 58},
+        {"BeginningBalanceHeadingTop", "Beginning", 0, 14},
+        {"PrincipalHeadingTop", "Principal", 0, 25},
+        {"ExtraHeadingTop", "Extra", 0, 36},
+        {"InterestHeadingTop", "Interest", 0, 47},
+        {"EndingBalanceHeadingTop", "Ending", 0, 58},
+        {"MonthHeading", "Month", 1, 3},
+        {"BeginningBalanceHeadingBottom", "Balance", 1, 14},
+        {"PrincipalHeadingBottom", "Payment", 1, 25},
+        {"ExtraHeadingBottom", "Payment", 1, 36},
+        {"InterestHeadingBottom", "Payment", 1, 47},
+        {"EndingBalanceHeadingBottom", "Balance", 1, 58},
     };
     for (const auto& heading : headings) {
         const int right = qRound(
@@ -230,17 +237,17 @@ TExtraPayments::TExtraPayments(const core::Loan& tableLoan, toolkit::Printer& pr
     FontCarrier(fonts.versionTag, {-10, 0}, "small italic font");
 
     for (int row = 0; row < 3; ++row) {
-        Button4Click();
+        AddPayment();
     }
-    Edit1->setFocus();
+    MonthlyExtraBox->setFocus();
     ShowLoan();
 }
 
 ExtraPaymentTexts TExtraPayments::Texts() const {
     ExtraPaymentTexts texts;
-    texts.monthly = Edit1->text().toStdString();
-    texts.yearly = Edit2->text().toStdString();
-    texts.yearlyMonth = Edit3->text().toStdString();
+    texts.monthly = MonthlyExtraBox->text().toStdString();
+    texts.yearly = YearlyExtraBox->text().toStdString();
+    texts.yearlyMonth = YearlyMonthBox->text().toStdString();
     for (const OneTimeBoxes& row : OneTime) {
         texts.oneTime.push_back(
             {row.month->text().toStdString(), row.amount->text().toStdString()});
@@ -279,30 +286,33 @@ void TExtraPayments::ShowLoan() {
     } catch (const core::Fault&) {
         // A life beyond the table's count; Compute shows the fault.
     }
-    Label1->setText(QStringLiteral("For the loan the Amortization Table shows: $%1 at %2% a year, "
-                                   "$%3 a month for %4 years%5.")
-                        .arg(Money(tableLoan_.Amount), Money(tableLoan_.Rate),
-                             Money(tableLoan_.Payment), Money(tableLoan_.Life), months));
-    Label1->setAccessibleName(Label1->text());
+    LoanLabel->setText(
+        QStringLiteral("For the loan the Amortization Table shows: $%1 at %2% a year, "
+                       "$%3 a month for %4 years%5.")
+            .arg(Money(tableLoan_.Amount), Money(tableLoan_.Rate), Money(tableLoan_.Payment),
+                 Money(tableLoan_.Life), months));
+    LoanLabel->setAccessibleName(LoanLabel->text());
 }
 
 void TExtraPayments::ClearResults(const QString& reason) {
     computed_ = false;
     clearedBecause_ = reason;
-    Label2->setText(reason);
-    Label2->show();
+    ClearedNote->setText(reason);
+    ClearedNote->show();
     ListBox1->setAccessibleDescription(reason);
     rows_.clear();
     plainRows_.clear();
     ListBox1->Clear();
-    for (toolkit::TEdit* edit : {Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11}) {
+    for (toolkit::TEdit* edit :
+         {MonthsToPayOffBox, TimeToPayOffBox, MonthsWithoutExtrasBox, MonthsSavedBox,
+          TotalInterestBox, InterestWithoutExtrasBox, InterestSavedBox, TotalExtrasBox}) {
         edit->clear();
     }
     Button2->setEnabled(false);
     RefreshChart();
 }
 
-void TExtraPayments::Button3Click() {
+void TExtraPayments::Compute() {
     toolkit::guarded([this] {
         const core::Loan loan = tableLoan_;
         // The boxes are checked against the table's count of months (a count beyond 16 bits
@@ -315,8 +325,8 @@ void TExtraPayments::Button3Click() {
             FocusRefused(*refusal);
             return;
         }
-        RowList list;
-        RowList plain;
+        ExtraPaymentRowList list;
+        ExtraPaymentRowList plain;
         ExtraPaymentGlobals globals;
         const ExtraPaymentSummary summary =
             BuildExtraPaymentSummary(loan, plan, globals, list, &plain);
@@ -334,17 +344,17 @@ void TExtraPayments::Button3Click() {
         }
         ListBox1->Clear();
         ListBox1->AddLines(lines);
-        Edit4->setText(QString::number(summary.withExtras.months));
-        Edit5->setText(QString::fromStdString(PayOffPeriod(summary.withExtras)));
-        Edit6->setText(QString::number(summary.plain.months));
-        Edit7->setText(QString::number(summary.monthsSaved));
-        Edit8->setText(Money(summary.withExtras.TotalInterest));
-        Edit9->setText(Money(summary.plain.TotalInterest));
-        Edit10->setText(Money(summary.InterestSaved));
-        Edit11->setText(Money(summary.withExtras.TotalExtra));
+        MonthsToPayOffBox->setText(QString::number(summary.withExtras.months));
+        TimeToPayOffBox->setText(QString::fromStdString(PayOffPeriod(summary.withExtras)));
+        MonthsWithoutExtrasBox->setText(QString::number(summary.plain.months));
+        MonthsSavedBox->setText(QString::number(summary.monthsSaved));
+        TotalInterestBox->setText(Money(summary.withExtras.totalInterest));
+        InterestWithoutExtrasBox->setText(Money(summary.plain.totalInterest));
+        InterestSavedBox->setText(Money(summary.interestSaved));
+        TotalExtrasBox->setText(Money(summary.withExtras.totalExtra));
         Button2->setEnabled(true);
         clearedBecause_.clear();
-        Label2->hide();
+        ClearedNote->hide();
         ListBox1->setAccessibleDescription(QString());
         RefreshChart();
     });
@@ -352,22 +362,22 @@ void TExtraPayments::Button3Click() {
 
 void TExtraPayments::FocusRefused(const ExtraPaymentRefusal& refusal) {
     using Box = ExtraPaymentRefusal::Box;
-    toolkit::TEdit* box = Edit1;
+    toolkit::TEdit* box = MonthlyExtraBox;
     switch (refusal.box) {
     case Box::Monthly:
-        box = Edit1;
+        box = MonthlyExtraBox;
         break;
     case Box::Yearly:
-        box = Edit2;
+        box = YearlyExtraBox;
         break;
     case Box::YearlyMonth:
-        box = Edit3;
+        box = YearlyMonthBox;
         break;
     case Box::OneTimeMonth:
     case Box::OneTimeAmount: {
         const OneTimeBoxes& row = OneTime.at(static_cast<std::size_t>(refusal.row - 1));
         box = refusal.box == Box::OneTimeMonth ? row.month : row.amount;
-        ScrollBox1->ensureWidgetVisible(box);
+        OneTimeArea->ensureWidgetVisible(box);
         break;
     }
     }
@@ -375,7 +385,7 @@ void TExtraPayments::FocusRefused(const ExtraPaymentRefusal& refusal) {
     box->selectAll();
 }
 
-void TExtraPayments::Button4Click() {
+void TExtraPayments::AddPayment() {
     const int number = static_cast<int>(OneTime.size()) + 1;
     const int top = 2 + (number - 1) * kRowHeight;
     const std::string monthName = "OneTimeMonth" + std::to_string(number);
@@ -387,40 +397,38 @@ void TExtraPayments::Button4Click() {
     row.month->setToolTip(QStringLiteral("The month of the loan the payment is made in"));
     row.amount->setToolTip(QStringLiteral("Dollars paid once, on top of that month's payment"));
     // Tab goes through the rows in order, then on to Add Payment.
-    QWidget* before = OneTime.empty() ? static_cast<QWidget*>(Edit3) : OneTime.back().amount;
+    QWidget* before =
+        OneTime.empty() ? static_cast<QWidget*>(YearlyMonthBox) : OneTime.back().amount;
     QWidget::setTabOrder(before, row.month);
     QWidget::setTabOrder(row.month, row.amount);
-    QWidget::setTabOrder(row.amount, Button4);
+    QWidget::setTabOrder(row.amount, AddPaymentButton);
     OneTime.push_back(row);
     LayOutOneTimeRows();
     row.month->show();
     row.amount->show();
     if (number > 3) {
         row.month->setFocus();
-        ScrollBox1->ensureWidgetVisible(row.amount);
+        OneTimeArea->ensureWidgetVisible(row.amount);
     }
 }
 
 void TExtraPayments::LayOutOneTimeRows() {
     // The rows' width leaves room for the vertical scroll bar, which is always there.
-    oneTimePanel_->resize(ScrollBox1->width() - 2 * ScrollBox1->frameWidth() -
-                              ScrollBox1->verticalScrollBar()->sizeHint().width(),
+    oneTimePanel_->resize(OneTimeArea->width() - 2 * OneTimeArea->frameWidth() -
+                              OneTimeArea->verticalScrollBar()->sizeHint().width(),
                           4 + static_cast<int>(OneTime.size()) * kRowHeight);
-    QWidget::setTabOrder(Button4, Button3);
-    QWidget* previous = Button3;
+    QWidget::setTabOrder(AddPaymentButton, ComputeButton);
+    QWidget* previous = ComputeButton;
     for (QWidget* next :
-         {static_cast<QWidget*>(Edit4), static_cast<QWidget*>(Edit5), static_cast<QWidget*>(Edit6),
-          static_cast<QWidget*>(Edit7), static_cast<QWidget*>(Edit8), static_cast<QWidget*>(Edit9),
-          static_cast<QWidget*>(Edit10), static_cast<QWidget*>(Edit11),
+         {static_cast<QWidget*>(MonthsToPayOffBox), static_cast<QWidget*>(TimeToPayOffBox),
+          static_cast<QWidget*>(MonthsWithoutExtrasBox), static_cast<QWidget*>(MonthsSavedBox),
+          static_cast<QWidget*>(TotalInterestBox), static_cast<QWidget*>(InterestWithoutExtrasBox),
+          static_cast<QWidget*>(InterestSavedBox), static_cast<QWidget*>(TotalExtrasBox),
           static_cast<QWidget*>(ListBox1), static_cast<QWidget*>(Button2),
           static_cast<QWidget*>(Button1)}) {
         QWidget::setTabOrder(previous, next);
         previous = next;
     }
-}
-
-void TExtraPayments::Button2Click() {
-    toolkit::guarded([this] { toolkit::PrintReport(this, PrintDialog1, printer_, Report()); });
 }
 
 reports::ReportBody TExtraPayments::Report() {
@@ -442,7 +450,7 @@ void TExtraPayments::DrawChart(BalanceChart& chart) const {
     std::vector<core::Extended> extras;
     extras.reserve(rows_.size());
     for (const ExtraPaymentRow& row : rows_) {
-        extras.push_back(row.Extra);
+        extras.push_back(row.extra);
     }
     chart.SetExtras(extras);
     chart.SetComparison(QStringLiteral("Balance with extras"),

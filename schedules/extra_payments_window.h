@@ -34,10 +34,9 @@ public:
     // another loan, saying why. The table calls it while this window is open.
     void TableRebuilt();
     // Compute: read the boxes, then build the schedule and the figures.
-    void Button3Click();
+    void Compute();
     // Add Payment: one more row of one-time payment boxes, with the month box focused.
-    void Button4Click();
-    void Button2Click() override;
+    void AddPayment();
 
     // The boxes' texts as Compute reads them.
     ExtraPaymentTexts Texts() const;
@@ -52,25 +51,25 @@ public:
         toolkit::TEdit* amount;
     };
 
-    toolkit::TLabel* Label1; // the loan the window computes from
-    toolkit::TLabel* Label2; // in the empty list: why a new loan cleared it
-    toolkit::TEdit* Edit1;   // monthly extra
-    toolkit::TEdit* Edit2;   // yearly extra
-    toolkit::TEdit* Edit3;   // its month of the loan year
+    toolkit::TLabel* LoanLabel;   // the loan the window computes from
+    toolkit::TLabel* ClearedNote; // in the empty list: why a new loan cleared it
+    toolkit::TEdit* MonthlyExtraBox;
+    toolkit::TEdit* YearlyExtraBox;
+    toolkit::TEdit* YearlyMonthBox; // the month of the loan year the yearly extra is paid in
     std::vector<OneTimeBoxes> OneTime;
-    QScrollArea* ScrollBox1;   // holds the one-time payment rows
-    toolkit::TButton* Button3; // Compute
-    toolkit::TButton* Button4; // Add Payment
-    // The figures: months to pay off, as years and months, the plain table's months, months
-    // saved, total interest, the plain table's interest, interest saved, total of extras.
-    toolkit::TEdit* Edit4;
-    toolkit::TEdit* Edit5;
-    toolkit::TEdit* Edit6;
-    toolkit::TEdit* Edit7;
-    toolkit::TEdit* Edit8;
-    toolkit::TEdit* Edit9;
-    toolkit::TEdit* Edit10;
-    toolkit::TEdit* Edit11;
+    QScrollArea* OneTimeArea; // holds the one-time payment rows
+    toolkit::TButton* ComputeButton;
+    toolkit::TButton* AddPaymentButton;
+    // The figures: months to pay off, as years and months, against the plain table, and the
+    // interest likewise.
+    toolkit::TEdit* MonthsToPayOffBox;
+    toolkit::TEdit* TimeToPayOffBox;
+    toolkit::TEdit* MonthsWithoutExtrasBox;
+    toolkit::TEdit* MonthsSavedBox;
+    toolkit::TEdit* TotalInterestBox;
+    toolkit::TEdit* InterestWithoutExtrasBox;
+    toolkit::TEdit* InterestSavedBox;
+    toolkit::TEdit* TotalExtrasBox;
 
 protected:
     std::string CsvText(CsvStyle style) const override;

@@ -43,7 +43,8 @@ ScheduleWindow::ScheduleWindow(const char* name, const Layout& layout, toolkit::
                                QWidget* parent)
     : toolkit::TForm(name, parent), numberHeading_(QString::fromLatin1(layout.numberHeading)),
       periodsPerYear_(layout.periodsPerYear), csvName_(QString::fromLatin1(layout.csvName)),
-      pdfName_(QString::fromLatin1(layout.pdfName)), printer_(printer) {
+      printer_(printer), report_(this, PrintDialog1, printer, QString::fromLatin1(layout.pdfName),
+                                 [this] { return Report(); }) {
     SetPlacement(Placement::ScreenCenter);
     setFont(DesignFont("System", 14));
 
@@ -100,8 +101,12 @@ void ScheduleWindow::Button1Click() {
     toolkit::guarded([this] { Close(); });
 }
 
+void ScheduleWindow::Button2Click() {
+    report_.Print();
+}
+
 void ScheduleWindow::SaveReportPdf() {
-    toolkit::guarded([this] { toolkit::SaveReportAsPdf(this, pdfName_, printer_, Report()); });
+    report_.SaveAsPdf();
 }
 
 void ScheduleWindow::CopyTable() {

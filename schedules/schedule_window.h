@@ -10,6 +10,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/print_dialog.h"
+#include "toolkit/window_report.h"
 
 #include <QMenu>
 #include <functional>
@@ -34,7 +35,7 @@ public:
     // Exit: close the window, as its close box does.
     void Button1Click();
     // Print: the window's report.
-    virtual void Button2Click() = 0;
+    virtual void Button2Click();
     // "Save Report as PDF...": the report Print prints, to a PDF file.
     void SaveReportPdf();
 
@@ -105,7 +106,6 @@ private:
     QString numberHeading_;
     int periodsPerYear_;
     QString csvName_;
-    QString pdfName_;
     BalanceChart* chart_ = nullptr;
     // Why the last build gave no schedule to chart (it stopped at a fault); empty when it did.
     QString stoppedAt_;
@@ -113,6 +113,9 @@ private:
 
 protected:
     toolkit::Printer& printer_;
+
+private:
+    toolkit::WindowReport report_;
 };
 
 } // namespace schedules

@@ -37,7 +37,8 @@ class TForm3;
 class TAboutBox;
 
 // The seven windows of a run, created once at start-up, hidden, in their fixed order, over
-// one set of figures. Destroying it destroys the windows.
+// one set of figures. Destroying it destroys the windows. Made on first use instead: Loan
+// Costs here, Extra Payments, the balance charts and Break-Even by the windows that open them.
 class Application {
 public:
     enum class Start {

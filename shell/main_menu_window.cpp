@@ -35,7 +35,7 @@ TForm3::TForm3(QWidget* parent) : toolkit::TForm("Form3", parent) {
     Label1 = new toolkit::TLabel(this, "Label1", {85, 5, 291, 31},
                                  QString::fromLatin1(core::kProductName));
     Label1->setFont(toolkit::DesignFont("Times New Roman", 27, true, true));
-    Label1->SetTextColor(QColor(0, 0, 255));
+    Label1->SetTextColour(QColor(0, 0, 255));
     Label1->setToolTip(QString::fromLatin1(core::kVersionText));
 
     const struct {

@@ -20,9 +20,9 @@
 
 namespace toolkit {
 
-QColor ColorOf(core::TColor color) {
+QColor ColourOf(core::TColor colour) {
     const QPalette desktop = QApplication::palette();
-    switch (color) {
+    switch (colour) {
     case core::TColor::clRed:
         return QColor(255, 0, 0);
     case core::TColor::clWindow:
@@ -33,15 +33,15 @@ QColor ColorOf(core::TColor color) {
     return desktop.color(QPalette::Active, QPalette::Base);
 }
 
-QColor TextColorOf(core::TColor color, bool enabled) {
-    const QColor background = ColorOf(color);
-    if (color == core::TColor::clRed) {
+QColor TextColourOf(core::TColor colour, bool enabled) {
+    const QColor background = ColourOf(colour);
+    if (colour == core::TColor::clRed) {
         // Only dark text reads on pure red (black 5.3:1, white 4:1).
         return enabled ? QColor(0, 0, 0) : QColor(40, 0, 0);
     }
     const QPalette desktop = QApplication::palette();
     const QColor text = desktop.color(
-        QPalette::Active, color == core::TColor::clWindow ? QPalette::Text : QPalette::WindowText);
+        QPalette::Active, colour == core::TColor::clWindow ? QPalette::Text : QPalette::WindowText);
     // A disabled box is dimmer than an enabled one, but never too dim to read: the dark grey
     // of a light desktop, lightened as far as a dark one needs.
     return Legible(enabled ? text : QColor(60, 60, 60), background);
@@ -69,38 +69,38 @@ void RemoveTabStop(QWidget* control) {
 
 TEdit::TEdit(QWidget* parent, const char* name, const QRect& geometry) : QLineEdit(parent) {
     Place(this, name, geometry);
-    SetColor(core::TColor::clWindow);
+    SetColour(core::TColor::clWindow);
 }
 
-void TEdit::SetColor(core::TColor color) {
-    color_ = color;
+void TEdit::SetColour(core::TColor colour) {
+    colour_ = colour;
     QPalette p = palette();
-    const QColor base = ColorOf(color);
-    const QColor text = TextColorOf(color, true);
+    const QColor base = ColourOf(colour);
+    const QColor text = TextColourOf(colour, true);
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         p.setColor(group, QPalette::Base, base);
         p.setColor(group, QPalette::Text, text);
     }
     // A disabled box keeps its colour; its text stays legible on red as on the window colour.
     if (!disabledReadsAsEnabled_) {
-        p.setColor(QPalette::Disabled, QPalette::Text, TextColorOf(color, false));
+        p.setColor(QPalette::Disabled, QPalette::Text, TextColourOf(colour, false));
     }
-    settingColor_ = true;
+    settingColour_ = true;
     setPalette(p);
-    settingColor_ = false;
+    settingColour_ = false;
 }
 
 void TEdit::SetDisabledReadsAsEnabled() {
     disabledReadsAsEnabled_ = true;
-    SetColor(color_);
+    SetColour(colour_);
 }
 
 bool TEdit::event(QEvent* event) {
     const bool handled = QLineEdit::event(event);
     // The desktop's colours changed (the box's own palette follows the application's for the
     // roles it does not set): the state colours follow them.
-    if (event->type() == QEvent::PaletteChange && !settingColor_) {
-        SetColor(color_);
+    if (event->type() == QEvent::PaletteChange && !settingColour_) {
+        SetColour(colour_);
     }
     return handled;
 }
@@ -228,24 +228,24 @@ TLabel::TLabel(QWidget* parent, const char* name, int left, int top, const QStri
     move(left, top);
 }
 
-void TLabel::SetTextColor(const QColor& color) {
-    textColor_ = color;
-    ApplyTextColor();
+void TLabel::SetTextColour(const QColor& colour) {
+    textColour_ = colour;
+    ApplyTextColour();
 }
 
-void TLabel::ApplyTextColor() {
+void TLabel::ApplyTextColour() {
     QPalette p = palette();
     p.setColor(QPalette::WindowText,
-               Legible(textColor_, QApplication::palette().color(QPalette::Window)));
-    settingColor_ = true;
+               Legible(textColour_, QApplication::palette().color(QPalette::Window)));
+    settingColour_ = true;
     setPalette(p);
-    settingColor_ = false;
+    settingColour_ = false;
 }
 
 bool TLabel::event(QEvent* event) {
     const bool handled = QLabel::event(event);
-    if (event->type() == QEvent::PaletteChange && !settingColor_ && textColor_.isValid()) {
-        ApplyTextColor();
+    if (event->type() == QEvent::PaletteChange && !settingColour_ && textColour_.isValid()) {
+        ApplyTextColour();
     }
     return handled;
 }
@@ -257,12 +257,12 @@ TLabel* FontLabel(QWidget* parent, const reports::FontLabel& carried, QPoint pla
     return label;
 }
 
-TPanel::TPanel(QWidget* parent, const char* name, const QRect& geometry, const QColor& color)
+TPanel::TPanel(QWidget* parent, const char* name, const QRect& geometry, const QColor& colour)
     : QFrame(parent) {
     Place(this, name, geometry);
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, color);
+    p.setColor(QPalette::Window, colour);
     setPalette(p);
 }
 

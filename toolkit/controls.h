@@ -21,11 +21,11 @@ namespace toolkit {
 
 // The screen colour behind each of the state colours: clWindow is the desktop palette's base
 // colour, clBtnFace its window colour, clRed pure red.
-QColor ColorOf(core::TColor color);
+QColor ColourOf(core::TColor colour);
 // The text colour on a state colour, enabled or disabled: the desktop's text colour for the
 // base, its window-text colour for the window colour, dark text on red; each kept at a
 // contrast of at least 4.5:1 with its background.
-QColor TextColorOf(core::TColor color, bool enabled);
+QColor TextColourOf(core::TColor colour, bool enabled);
 
 // The aqua of the decorative bars: red 0, green 255, blue 255.
 inline const QColor clAqua(0, 255, 255);
@@ -46,8 +46,8 @@ class TEdit : public QLineEdit {
 public:
     TEdit(QWidget* parent, const char* name, const QRect& geometry);
 
-    void SetColor(core::TColor color);
-    core::TColor Color() const { return color_; }
+    void SetColour(core::TColor colour);
+    core::TColor Colour() const { return colour_; }
     // A flat box without border, for figures that should read like labels.
     void SetBorderless();
     // The box's text keeps the enabled text colour while the box is disabled.
@@ -59,9 +59,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    core::TColor color_ = core::TColor::clWindow;
+    core::TColor colour_ = core::TColor::clWindow;
     bool disabledReadsAsEnabled_ = false;
-    bool settingColor_ = false;
+    bool settingColour_ = false;
 };
 
 // One edit box of a form's design: where it is created, its designer name and place, and the
@@ -120,18 +120,18 @@ public:
     // A label sized to its caption, as the design table's auto-size labels are.
     TLabel(QWidget* parent, const char* name, int left, int top, const QString& caption);
 
-    // Text in `color`, or in a lighter or darker shade of it where the desktop's window colour
+    // Text in `colour`, or in a lighter or darker shade of it where the desktop's window colour
     // would leave it hard to read; it follows the desktop's palette.
-    void SetTextColor(const QColor& color);
+    void SetTextColour(const QColor& colour);
 
 protected:
     bool event(QEvent* event) override;
 
 private:
-    void ApplyTextColor();
+    void ApplyTextColour();
 
-    QColor textColor_;
-    bool settingColor_ = false;
+    QColor textColour_;
+    bool settingColour_ = false;
 };
 
 // A label without caption that only carries a font of a printed report, named and set in that
@@ -142,7 +142,7 @@ TLabel* FontLabel(QWidget* parent, const reports::FontLabel& carried, QPoint pla
 class TPanel : public QFrame {
     Q_OBJECT
 public:
-    TPanel(QWidget* parent, const char* name, const QRect& geometry, const QColor& color);
+    TPanel(QWidget* parent, const char* name, const QRect& geometry, const QColor& colour);
     void SetBevel();
 };
 

@@ -15,21 +15,6 @@
 
 namespace toolkit {
 
-void WriteReportPdf(const QString& path, reports::FontDescription& printerFont,
-                    const reports::ReportBody& body) {
-    if (!PdfFileWritable(path)) {
-        throw PlatformError("Printer selected is not valid");
-    }
-    if (!SaveReportPdf(path, printerFont, body)) {
-        throw PlatformError("Printer selected is not valid");
-    }
-}
-
-bool SaveReportPdf(const QString& path, reports::FontDescription& printerFont,
-                   const reports::ReportBody& body) {
-    return SavePdf(path, QString(), ReportJob(printerFont, body));
-}
-
 bool SavePdf(const QString& path, const QString& title, const PageJob& job, QString* error) {
     SaveFile file(path);
     bool written = file.Open();

@@ -13,21 +13,6 @@ class QIODevice;
 
 namespace toolkit {
 
-// Writes one report to a PDF file, laid out by the printer's text-device rules on the PDF
-// printer's page, starting in `printerFont` and leaving in it the font the report ended with.
-// The file is written only when the whole report is; a file that cannot be written raises
-// the platform error "Printer selected is not valid". Needs only Qt Gui and a
-// QGuiApplication, so the command-line front end can use it without the widgets.
-void WriteReportPdf(const QString& path, reports::FontDescription& printerFont,
-                    const reports::ReportBody& body);
-
-// Writes one report to a PDF file through a SaveFile, laid out as WriteReportPdf lays it
-// out: the file at `path` is replaced only when the whole report is written, and a report
-// stopped by a fault (which goes on) leaves it as it was. Returns false, leaving the file as
-// it was, when the file cannot be written.
-bool SaveReportPdf(const QString& path, reports::FontDescription& printerFont,
-                   const reports::ReportBody& body);
-
 // Writes the pages of `job` to a PDF file through a SaveFile, titled `title` where the job
 // names its document nothing: the file at `path` is replaced only when the whole job is
 // written, and a job that throws (the exception goes on) leaves it as it was. Returns false,
@@ -36,8 +21,11 @@ bool SaveReportPdf(const QString& path, reports::FontDescription& printerFont,
 bool SavePdf(const QString& path, const QString& title, const PageJob& job,
              QString* error = nullptr);
 
-// The same report as a PDF written to an open device (the command line's output, which it
-// checks and puts into place itself).
+// One report as a PDF written to an open device (the command line's output, which it checks
+// and puts into place itself), laid out by the printer's text-device rules on the PDF
+// printer's page, starting in `printerFont` and leaving in it the font the report ended with.
+// Needs only Qt Gui and a QGuiApplication, so the command-line front end can use it without
+// the widgets.
 void WriteReportPdf(QIODevice& device, reports::FontDescription& printerFont,
                     const reports::ReportBody& body);
 

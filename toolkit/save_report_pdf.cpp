@@ -4,7 +4,6 @@
 #include "save_report_pdf.h"
 
 #include "guarded.h"
-#include "printer.h"
 #include "qt_page_pdf.h"
 #include "save_file_dialog.h"
 
@@ -13,7 +12,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <memory>
 
 namespace toolkit {
 
@@ -83,7 +81,9 @@ private:
     std::function<void()> write_;
 };
 
-bool SaveJobAsPdf(QWidget* parent, const QString& suggestedName, const PageJob& job) {
+} // namespace
+
+bool SaveAsPdf(QWidget* parent, const QString& suggestedName, const PageJob& job) {
     const QString path =
         AskSaveFileName(parent, QStringLiteral("Save Report as PDF"), suggestedName,
                         QStringLiteral("PDF files (*.pdf);;All files (*)"));
@@ -100,20 +100,6 @@ bool SaveJobAsPdf(QWidget* parent, const QString& suggestedName, const PageJob& 
         });
     });
     return true;
-}
-
-} // namespace
-
-bool SaveReportAsPdf(QWidget* parent, const QString& suggestedName, Printer& printer,
-                     const reports::ReportBody& body) {
-    // A file is not a print job: the printer's font is where the report begins, and stays.
-    auto font = std::make_shared<reports::FontDescription>(printer.Font());
-    return SaveJobAsPdf(parent, suggestedName,
-                        [font, body](const PageTarget& target) { ReportJob(*font, body)(target); });
-}
-
-bool SavePageAsPdf(QWidget* parent, const QString& suggestedName, const PagePainter& paint) {
-    return SaveJobAsPdf(parent, suggestedName, OnePageJob(paint));
 }
 
 QAction* AddSaveReportAction(QWidget* window, QWidget* print, const std::function<void()>& save) {

@@ -10,7 +10,7 @@ namespace toolkit {
 
 ShownState::ShownState(QWidget& window) {
     for (TEdit* edit : window.findChildren<TEdit*>()) {
-        boxes_.push_back({edit, edit->text(), edit->Color()});
+        boxes_.push_back({edit, edit->text(), edit->Colour()});
     }
     for (QPushButton* button : window.findChildren<QPushButton*>()) {
         buttons_.push_back({button, button->isEnabled()});
@@ -32,8 +32,8 @@ void ShownState::Restore() {
             const QSignalBlocker quiet(box.edit.data());
             box.edit->setText(box.text);
         }
-        if (box.edit->Color() != box.color) {
-            box.edit->SetColor(box.color);
+        if (box.edit->Colour() != box.colour) {
+            box.edit->SetColour(box.colour);
         }
     }
     for (const Button& button : buttons_) {

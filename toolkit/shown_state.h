@@ -42,7 +42,7 @@ private:
     struct Box {
         QPointer<TEdit> edit;
         QString text;
-        core::TColor color;
+        core::TColor colour;
     };
     struct Button {
         QPointer<QAbstractButton> button;

@@ -47,18 +47,19 @@ CliRun Payoff(const std::vector<std::string>& args) {
     return Run(cli::PayoffCommand().run, args);
 }
 
-// "9 % into 7 %, 30 years" as options, Edit1 to Edit7; the discount rate is left to the copy.
-const std::vector<std::string> kFirstExample = [] {
+// A sample refinance as options, Edit1 to Edit7; the discount rate is left to the copy.
+std::vector<std::string> Options(const sample_loans::Refinance& sample) {
     const char* const options[] = {"--current-rate", "--proposed-rate", "--balance",
                                    "--payment",      "--new-balance",   "--cash-outlay",
                                    "--proposed-life"};
     std::vector<std::string> args;
     for (std::size_t i = 0; i < 7; ++i) {
         args.push_back(options[i]);
-        args.push_back(sample_loans::kNineIntoSeven.typed[i]);
+        args.push_back(sample.typed[i]);
     }
     return args;
-}();
+}
+const std::vector<std::string> kNineIntoSeven = Options(sample_loans::kNineIntoSeven);
 
 std::vector<std::string> With(std::vector<std::string> args, std::vector<std::string> more) {
     args.insert(args.end(), more.begin(), more.end());
@@ -86,8 +87,8 @@ TEST(RefinanceCli, Outcomes) {
     };
     // The stored values are a hand calculation with exact 40-bit stores, to 17 digits.
     const Case cases[] = {
-        {"first example as JSON, discount rate copied from the proposed rate",
-         With(kFirstExample, {"--json"}),
+        {"9 % into 7 % as JSON, discount rate copied from the proposed rate",
+         With(kNineIntoSeven, {"--json"}),
          0,
          {std::string(R"("Edit8":")") + sample_loans::kNineIntoSeven.netPresentValue +
               R"(","Edit9":")" + sample_loans::kNineIntoSeven.monthlySavings + R"(","Edit10":")" +
@@ -107,7 +108,7 @@ TEST(RefinanceCli, Outcomes) {
           R"("TotalSavings":"-46167.831200122833","NetPresentValue":"8356.5605129003525"})"},
          ""},
         {"summary with the row labels",
-         kFirstExample,
+         kNineIntoSeven,
          0,
          {"                                             Current      Proposed\n"
           "Interest Rate                                   9.00 %        7.00 %\n",
@@ -119,38 +120,37 @@ TEST(RefinanceCli, Outcomes) {
           std::string("Net Present Value                       $ ") +
               sample_loans::kNineIntoSeven.netPresentValue + "\n"},
          ""},
-        {"break-even months of the first example",
-         With(kFirstExample, {"--json"}),
+        {"break-even months of 9 % into 7 %",
+         With(kNineIntoSeven, {"--json"}),
          0,
          {R"("NetPresentValue":"8356.5605129003525"},"breakEven":{"simpleMonth":8,)"
           R"("discountedMonth":8}})"
           "\n"},
          ""},
-        {"break-even months of the second example in the summary",
-         {"--current-rate", "8.5", "--proposed-rate", "6.5", "--balance", "100000", "--payment",
-          "950", "--new-balance", "100000", "--cash-outlay", "1500", "--proposed-life", "15"},
+        {"break-even months of 8.5 % into 6.5 % in the summary",
+         Options(sample_loans::kEightAndAHalfIntoSixAndAHalf),
          0,
          {"Savings in Total Payments               $   25926.00\n"
           "Break-Even Month                        simple 20, discounted 21\n"},
          ""},
         {"never paid back",
-         With(Changed(Changed(kFirstExample, "--proposed-rate", "12"), "--proposed-life", "20"),
+         With(Changed(Changed(kNineIntoSeven, "--proposed-rate", "12"), "--proposed-life", "20"),
               {"--discount-rate", "7", "--json"}),
          0,
          {R"("breakEven":{"simpleMonth":null,"discountedMonth":null}})"},
          ""},
         {"never paid back, in the summary",
-         Changed(Changed(kFirstExample, "--proposed-rate", "12"), "--proposed-life", "20"),
+         Changed(Changed(kNineIntoSeven, "--proposed-rate", "12"), "--proposed-life", "20"),
          0,
          {"Break-Even Month                        simple none, discounted none\n"},
          ""},
         {"own discount rate",
-         With(kFirstExample, {"--discount-rate", "0", "--json"}),
+         With(kNineIntoSeven, {"--discount-rate", "0", "--json"}),
          0,
          {R"("Edit8":" -46360.94")", R"("Edit13":"      0.00")"},
          ""},
         {"rejected as JSON",
-         With(Changed(kFirstExample, "--current-rate", "150"), {"--json"}),
+         With(Changed(kNineIntoSeven, "--current-rate", "150"), {"--json"}),
          1,
          {R"({"message":"Current Interest cannot be greater than 100%","code":2,)",
           R"("Edit1":"150")", R"("Rate":"0")"},
@@ -162,23 +162,23 @@ TEST(RefinanceCli, Outcomes) {
          {},
          "--current-rate: All active boxes must have entries\n"},
         {"a check refused names its option",
-         With(Changed(kFirstExample, "--cash-outlay", "80000.01"), {}),
+         With(Changed(kNineIntoSeven, "--cash-outlay", "80000.01"), {}),
          1,
          {},
          "--cash-outlay: Cash Outlay cannot be greater than Current Balance\n"},
         {"the option refused in the JSON",
-         With(Changed(kFirstExample, "--balance", "x"), {"--json"}),
+         With(Changed(kNineIntoSeven, "--balance", "x"), {"--json"}),
          1,
          {R"({"message":"All active boxes must have entries","code":1,"option":"balance",)",
           R"("Edit3":"x")", R"("balance":"x")"},
          ""},
         {"fault as JSON",
-         With(Changed(kFirstExample, "--proposed-rate", "0"), {"--json"}),
+         With(Changed(kNineIntoSeven, "--proposed-rate", "0"), {"--json"}),
          2,
          {R"({"fault":"Invalid floating point operation.",)", R"("Edit12":"")"},
          ""},
         {"fault",
-         With(kFirstExample, {"--discount-rate", "-1200"}),
+         With(kNineIntoSeven, {"--discount-rate", "-1200"}),
          2,
          {},
          "Invalid floating point operation.\n"},

@@ -5,6 +5,7 @@
 // meets it: the exit status and the exact message, one line, on standard error; for the
 // records of a batch, the line each gives on standard output.
 #include "tests/cli/run_cli.h"
+#include "tests/support/sample_loans.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,9 +17,12 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-const Args kPayment{"solve",  "--find", "payment", "--amount", "100000",
-                    "--rate", "8.5",    "--life",  "30"};
-const Args kLoan{"--amount", "100000", "--rate", "8.5", "--payment", "768.91", "--life", "30"};
+// "100 000 at 8.5 %, 30 years": its payment to find, and the loan with it.
+const sample_loans::NewMortgage& kSample = sample_loans::kEightAndAHalfThirtyYears;
+const Args kPayment{"solve",  "--find",     "payment", "--amount",  kSample.amount,
+                    "--rate", kSample.rate, "--life",  kSample.life};
+const Args kLoan{"--amount",  kSample.amount, "--rate", kSample.rate,
+                 "--payment", "768.91",       "--life", kSample.life};
 const std::string kHeader = "find,payment,amount,rate,life\n";
 
 Args With(Args args, const Args& more) {

@@ -39,14 +39,14 @@ struct CommandCase {
 
 TEST(ScheduleCommands, ExitStatusAndOutput) {
     const CommandCase cases[] = {
-        {"the amortization example, a line a month",
+        {"1000 at 12 %, 100 a month for a year: a line a month",
          Loan("amortize", "1000", "12", "100", "1"),
          0,
          {"  1    1000.00      90.00      10.00     910.00\n",
           " 11      58.40      58.40       0.58       0.00\n"
           " 12       0.00       0.00       0.00       0.00\n"},
          {}},
-        {"the amortization example as JSON, with no boxes",
+        {"1000 at 12 % as JSON, with no boxes",
          Loan("amortize", "1000", "12", "100", "1", {"--json"}),
          0,
          {R"({"boxes":{},"lines":["  1    1000.00      90.00      10.00     910.00",)",
@@ -54,7 +54,7 @@ TEST(ScheduleCommands, ExitStatusAndOutput) {
           R"("PeriodCount":"12"}})"},
          {}},
         // Each box behind its label, padded to 26, and a "$" or a blank.
-        {"the bi-weekly example: the three boxes first",
+        {"1 000 at 13 % bi-weekly: the three boxes first",
          ForAYear("biweekly"),
          0,
          {std::string("Bi-Weekly Payment         $") + kForAYear.biWeeklyPayment + "\n" +
@@ -63,7 +63,7 @@ TEST(ScheduleCommands, ExitStatusAndOutput) {
               "  1    1000.00      45.00       5.00     955.00\n",
           " 22       6.22       6.22       0.03       0.00\n"},
          {}},
-        {"the bi-weekly example as JSON",
+        {"1 000 at 13 % bi-weekly as JSON",
          ForAYear("biweekly", {"--json"}),
          0,
          {std::string(R"({"boxes":{"Edit1":")") + kForAYear.biWeeklyPayment + R"(","Edit2":")" +

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "tests/cli/run_cli.h"
+#include "tests/support/sample_loans.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -16,8 +17,11 @@ Args Solve(Args options) {
     return options;
 }
 
-const Args kPaymentExample{"--find", "payment", "--amount", "100000",
-                           "--rate", "8.5",     "--life",   "30"};
+// "100 000 at 8.5 %, 30 years", its payment to find.
+const Args kEightAndAHalfThirtyYears{"--find",   "payment",
+                                     "--amount", sample_loans::kEightAndAHalfThirtyYears.amount,
+                                     "--rate",   sample_loans::kEightAndAHalfThirtyYears.rate,
+                                     "--life",   sample_loans::kEightAndAHalfThirtyYears.life};
 
 Args With(Args args, const Args& more) {
     args.insert(args.end(), more.begin(), more.end());
@@ -36,8 +40,8 @@ struct SolveCliCase {
 // The stored values are a hand calculation with exact 40-bit stores, to 17 digits.
 const std::vector<SolveCliCase>& Cases() {
     static const std::vector<SolveCliCase> cases = {
-        {"the payment example as JSON",
-         Solve(With(kPaymentExample, {"--json"})),
+        {"the payment of 100 000 at 8.5 % as JSON",
+         Solve(With(kEightAndAHalfThirtyYears, {"--json"})),
          0,
          {R"("boxes":{"Edit1":"    768.91","Edit2":" 100000.00","Edit3":"      8.50",)"
           R"("Edit4":"     30.00","Edit5":" 276808.85","payment":"    768.91",)"
@@ -47,7 +51,7 @@ const std::vector<SolveCliCase>& Cases() {
           R"("Life":"30","SumOfPayments":"276808.85408592224"})"},
          {},
          {"iterations", "message", "fault"}},
-        {"the rate example gives its four iterations",
+        {"the rate for 768.91 on 100 000 gives its four iterations",
          Solve({"--find", "rate", "--payment", "768.91", "--amount", "100000", "--life", "30",
                 "--json"}),
          0,
@@ -55,13 +59,13 @@ const std::vector<SolveCliCase>& Cases() {
          {},
          {}},
         {"the summary shows the box texts",
-         Solve(kPaymentExample),
+         Solve(kEightAndAHalfThirtyYears),
          0,
          {"    768.91", " 100000.00", "      8.50", "     30.00", " 276808.85"},
          {},
          {}},
         {"the unknown's option is never read",
-         Solve(With(kPaymentExample, {"--payment", "junk", "--json"})),
+         Solve(With(kEightAndAHalfThirtyYears, {"--payment", "junk", "--json"})),
          0,
          {R"("Edit1":"    768.91")"},
          {},
@@ -173,7 +177,7 @@ TEST(SolveCommand, ExitStatusAndOutput) {
 // --json writes exactly one line, so a script can read one object per Compute.
 TEST(SolveCommand, JsonIsOneLine) {
     const cli_test::CliRun run =
-        cli_test::RunCli(Solve(With(kPaymentExample, {"--json"})), ::testing::TempDir());
+        cli_test::RunCli(Solve(With(kEightAndAHalfThirtyYears, {"--json"})), ::testing::TempDir());
     ASSERT_FALSE(run.out.empty());
     EXPECT_EQ(run.out.find('\n'), run.out.size() - 1);
     EXPECT_EQ(run.out.front(), '{');

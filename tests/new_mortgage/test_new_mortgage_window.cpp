@@ -38,7 +38,7 @@ QString StateOf(const TForm1& form) {
     QStringList parts;
     for (int box = 1; box <= 4; ++box) {
         const toolkit::TEdit* edit = form.Box(box);
-        parts << QString(edit->Color() == TColor::clRed ? "R" : "W") +
+        parts << QString(edit->Colour() == TColor::clRed ? "R" : "W") +
                      (edit->isEnabled() ? "+" : "-");
     }
     parts << "|";
@@ -77,7 +77,7 @@ private slots:
 
     void startsWithNothingChosen() {
         QCOMPARE(StateOf(*form_), QString("R- R- R- R- | C- T- P- B-"));
-        QCOMPARE(form_->Edit5->Color(), TColor::clBtnFace);
+        QCOMPARE(form_->Edit5->Colour(), TColor::clBtnFace);
         QVERIFY(!form_->Edit5->isEnabled());
         QCOMPARE(form_->SelectedUnknown(), core::Unknown::None);
         // Enter does nothing while Compute is disabled.
@@ -138,7 +138,7 @@ private slots:
             QCOMPARE(form_->Box(box)->text(), shown[box - 1]);
         }
         // The found box turns to the window colour and stays disabled.
-        QCOMPARE(form_->Box(radio)->Color(), TColor::clWindow);
+        QCOMPARE(form_->Box(radio)->Colour(), TColor::clWindow);
         QVERIFY(!form_->Box(radio)->isEnabled());
         QVERIFY(form_->Button1->isEnabled() && form_->Button5->isEnabled() &&
                 form_->Button6->isEnabled());

@@ -149,14 +149,14 @@ private slots:
         if (Luminance(Rgb(desktop_.color(QPalette::Base))) < 0.5) {
             QSKIP("the desktop's palette is dark");
         }
-        QCOMPARE(toolkit::ColorOf(TColor::clWindow), QColor(255, 255, 255));
-        QCOMPARE(toolkit::ColorOf(TColor::clRed), QColor(255, 0, 0));
-        QCOMPARE(toolkit::ColorOf(TColor::clBtnFace), desktop_.color(QPalette::Window));
-        QCOMPARE(toolkit::TextColorOf(TColor::clWindow, true), QColor(0, 0, 0));
-        QCOMPARE(toolkit::TextColorOf(TColor::clWindow, false), QColor(60, 60, 60));
-        QCOMPARE(toolkit::TextColorOf(TColor::clBtnFace, false), QColor(60, 60, 60));
-        QCOMPARE(toolkit::TextColorOf(TColor::clRed, true), QColor(0, 0, 0));
-        QCOMPARE(toolkit::TextColorOf(TColor::clRed, false), QColor(40, 0, 0));
+        QCOMPARE(toolkit::ColourOf(TColor::clWindow), QColor(255, 255, 255));
+        QCOMPARE(toolkit::ColourOf(TColor::clRed), QColor(255, 0, 0));
+        QCOMPARE(toolkit::ColourOf(TColor::clBtnFace), desktop_.color(QPalette::Window));
+        QCOMPARE(toolkit::TextColourOf(TColor::clWindow, true), QColor(0, 0, 0));
+        QCOMPARE(toolkit::TextColourOf(TColor::clWindow, false), QColor(60, 60, 60));
+        QCOMPARE(toolkit::TextColourOf(TColor::clBtnFace, false), QColor(60, 60, 60));
+        QCOMPARE(toolkit::TextColourOf(TColor::clRed, true), QColor(0, 0, 0));
+        QCOMPARE(toolkit::TextColourOf(TColor::clRed, false), QColor(40, 0, 0));
     }
 
 private:
@@ -207,11 +207,11 @@ private:
                 }
                 const QString where = window->objectName() + "." + box->objectName();
                 const Seen seen = Look(box);
-                QVERIFY2(seen.background == Rgb(toolkit::ColorOf(box->Color())),
+                QVERIFY2(seen.background == Rgb(toolkit::ColourOf(box->Colour())),
                          qPrintable(where + " is not in its state's colour"));
                 QVERIFY2(seen.textContrast >= 4.5,
                          qPrintable(QString("%1: contrast %2").arg(where).arg(seen.textContrast)));
-                colours.insert(box->Color());
+                colours.insert(box->Colour());
                 enabledStates.insert(box->isEnabled());
             }
         }

@@ -13,6 +13,7 @@
 #include "schedules/amortization_window.h"
 #include "schedules/balance_chart.h"
 #include "tests/support/dialog_script.h"
+#include "tests/support/sample_loans.h"
 #include "toolkit/print_dialog.h"
 #include "toolkit/printer.h"
 #include "toolkit/save_file_dialog.h"
@@ -46,11 +47,12 @@ struct Charts {
         loan.SumOfPayments = loan.Payment * (loan.Life * 12);
         table.FormActivate();
         table.ShowChart();
-        const QStringList typed = {"8.5", "6.5", "100000", "950", "100000", "1500", "15"};
+        // "8.5 % into 6.5 %, 15 years".
+        const sample_loans::Refinance& sample = sample_loans::kEightAndAHalfIntoSixAndAHalf;
         for (int box = 1; box <= 7; ++box) {
-            refinance.Box(box)->setText(typed[box - 1]);
+            refinance.Box(box)->setText(sample.typed[box - 1]);
         }
-        refinance.Edit13->setText("6.5"); // what typing Edit2 copies
+        refinance.Edit13->setText(sample.typed[7]); // what typing Edit2 copies
         refinance.Button1->click();
         refinance.ShowBreakEven();
     }

@@ -164,11 +164,12 @@ void SaveReportPdf::refinanceWindow() {
     core::WorkCells cells;
     refinance::RefinanceFigures figures;
     refinance::TForm4 form(loan, cells, figures, *printer);
-    const QStringList typed = {"8.5", "6.5", "100000", "950", "100000", "1500", "15"};
+    // "8.5 % into 6.5 %, 15 years".
+    const sample_loans::Refinance& sample = sample_loans::kEightAndAHalfIntoSixAndAHalf;
     for (int box = 1; box <= 7; ++box) {
-        form.Box(box)->setText(typed[box - 1]);
+        form.Box(box)->setText(sample.typed[box - 1]);
     }
-    form.Edit13->setText("6.5"); // what typing Edit2 copies
+    form.Edit13->setText(sample.typed[7]); // what typing Edit2 copies
     form.Button1->click();
     SameAsTheCli(form.SaveReportAction, "refinance-report.pdf",
                  {"refinance", "--current-rate", "8.5", "--proposed-rate", "6.5", "--balance",
@@ -220,12 +221,12 @@ void SaveReportPdf::extraPaymentsWindow() {
     schedules::TExtraPayments form(loan, *printer);
     form.FormActivate();
     QVERIFY(!form.SaveReportAction->isEnabled()); // as Print, until a Compute has completed
-    form.Edit1->setText("200");
-    form.Edit2->setText("1000");
-    form.Edit3->setText("5");
+    form.MonthlyExtraBox->setText("200");
+    form.YearlyExtraBox->setText("1000");
+    form.YearlyMonthBox->setText("5");
     form.OneTime[0].month->setText("24");
     form.OneTime[0].amount->setText("5000");
-    form.Button3Click();
+    form.Compute();
     SameAsTheCli(form.SaveReportAction, "extra-payments-report.pdf",
                  EightPercentArgs() + QStringList{"--extra-monthly", "200", "--extra-yearly",
                                                   "1000", "--extra-month", "5", "--extra-once",

@@ -66,10 +66,8 @@ TEST(BreakEven, Months) {
         {sample_loans::kNineIntoSeven.name, Typed(sample_loans::kNineIntoSeven), 8, 8},
         // 19 x 78.90 = 1499.10 < 1500; S(20) = 1491.71, S(21) = 1562.15: discounting costs a
         // month.
-        {"8.5 % into 6.5 %, 15 years",
-         {"8.5", "6.5", "100000", "950", "100000", "1500", "15", "6.5"},
-         20,
-         21},
+        {sample_loans::kEightAndAHalfIntoSixAndAHalf.name,
+         Typed(sample_loans::kEightAndAHalfIntoSixAndAHalf), 20, 21},
         {"no outlay", {"9", "7", "80000", "804.62", "80000", "0", "30", "7"}, 0, 0},
         {"an outlay that brings money in",
          {"9", "7", "80000", "804.62", "80000", "-500", "30", "7"},

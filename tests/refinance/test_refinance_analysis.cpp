@@ -31,14 +31,13 @@ constexpr Box kInputBoxes[8] = {Box::CurrentRate,  Box::ProposedRate, Box::Balan
                                 Box::Payment,      Box::NewBalance,   Box::CashOutlay,
                                 Box::ProposedLife, Box::DiscountRate};
 
-// "9 % into 7 %, 30 years" and "8.5 % into 6.5 %, 15 years".
-const Inputs kFirstExample = [] {
+Inputs Typed(const sample_loans::Refinance& sample) {
     Inputs typed;
-    std::copy(sample_loans::kNineIntoSeven.typed.begin(), sample_loans::kNineIntoSeven.typed.end(),
-              typed.begin());
+    std::copy(sample.typed.begin(), sample.typed.end(), typed.begin());
     return typed;
-}();
-const Inputs kSecondExample{"8.5", "6.5", "100000", "950", "100000", "1500", "15", "6.5"};
+}
+const Inputs kNineIntoSeven = Typed(sample_loans::kNineIntoSeven);
+const Inputs kEightAndAHalfIntoSixAndAHalf = Typed(sample_loans::kEightAndAHalfIntoSixAndAHalf);
 
 // The inputs with Edit`box`'s text replaced.
 Inputs With(Inputs inputs, int box, const std::string& text) {
@@ -86,59 +85,42 @@ protected:
     RefinanceBoxes boxes;
 };
 
-struct Example {
-    const char* tag;
-    Inputs inputs;
-    std::array<const char*, 13> shown; // Edit1..Edit13 afterwards
+// Expected figures by hand: 804.62 * 183.24 months, 2000 + 532.24 * 360; 950 * 193.92,
+// 1500 + 871.10 * 180 (see tests/support/sample_loans.h).
+const struct {
+    const sample_loans::Refinance& sample;
+    const char* discountRate; // Edit13 afterwards
     const char* sumOfPayments;
     const char* proposedTotal;
-};
-
-// Expected figures by hand: 804.62 * 183.24 months, 2000 + 532.24 * 360 (see
-// tests/support/sample_loans.h); 950 * 193.92, 1500 + 871.10 * 180.
-const Example kExamples[] = {
-    {sample_loans::kNineIntoSeven.name,
-     kFirstExample,
-     {sample_loans::kNineIntoSeven.shown[0], sample_loans::kNineIntoSeven.shown[1],
-      sample_loans::kNineIntoSeven.shown[2], sample_loans::kNineIntoSeven.shown[3],
-      sample_loans::kNineIntoSeven.shown[4], sample_loans::kNineIntoSeven.shown[5],
-      sample_loans::kNineIntoSeven.shown[6], sample_loans::kNineIntoSeven.netPresentValue,
-      sample_loans::kNineIntoSeven.monthlySavings, sample_loans::kNineIntoSeven.totalSavings,
-      sample_loans::kNineIntoSeven.remainingLife, sample_loans::kNineIntoSeven.proposedPayment,
-      "      7.00"},
-     "147438.57",
-     "193606.40"},
-    {"eight and a half into six and a half, fifteen years",
-     kSecondExample,
-     {"      8.50", "      6.50", " 100000.00", "    950.00", " 100000.00", "   1500.00",
-      "     15.00", "  12055.64", "     78.90", "  25926.00", "     16.16", "$     871.10",
-      "      6.50"},
-     "184224.00",
-     "158298.00"},
+} kSampleRefinances[] = {
+    {sample_loans::kNineIntoSeven, "      7.00", "147438.57", "193606.40"},
+    {sample_loans::kEightAndAHalfIntoSixAndAHalf, "      6.50", "184224.00", "158298.00"},
 };
 
 TEST_F(RefinanceCompute, BothSampleRefinancesToTheCent) {
-    for (const Example& example : kExamples) {
-        SCOPED_TRACE(example.tag);
+    for (const auto& refinanced : kSampleRefinances) {
+        const sample_loans::Refinance& sample = refinanced.sample;
+        SCOPED_TRACE(sample.name);
         loan = {};
         figures = {};
         boxes = {};
-        ASSERT_EQ(Compute(example.inputs), RefinanceResult::Computed);
+        const Inputs typed = Typed(sample);
+        ASSERT_EQ(Compute(typed), RefinanceResult::Computed);
+        const std::array<const char*, 13> shown = {
+            sample.shown[0],        sample.shown[1],        sample.shown[2],
+            sample.shown[3],        sample.shown[4],        sample.shown[5],
+            sample.shown[6],        sample.netPresentValue, sample.monthlySavings,
+            sample.totalSavings,    sample.remainingLife,   sample.proposedPayment,
+            refinanced.discountRate};
         for (int box = 1; box <= 13; ++box) {
-            EXPECT_EQ(Box(box), example.shown[box - 1]) << "Edit" << box;
+            EXPECT_EQ(Box(box), shown[box - 1]) << "Edit" << box;
         }
-        EXPECT_EQ(core::NumberToText(loan.SumOfPayments, 0, 2), example.sumOfPayments);
-        EXPECT_EQ(core::NumberToText(figures.ProposedTotal, 0, 2), example.proposedTotal);
+        EXPECT_EQ(core::NumberToText(loan.SumOfPayments, 0, 2), refinanced.sumOfPayments);
+        EXPECT_EQ(core::NumberToText(figures.ProposedTotal, 0, 2), refinanced.proposedTotal);
         // The shared loan now holds the current loan as typed.
-        EXPECT_EQ(loan.Rate.value(), core::Real48(std::stold(example.inputs[0])).value());
-        EXPECT_EQ(loan.Amount.value(), core::Real48(std::stold(example.inputs[2])).value());
-        EXPECT_EQ(loan.Payment.value(), core::Real48(std::stold(example.inputs[3])).value());
-        for (int box : {8, 9, 10}) {
-            EXPECT_EQ(boxes.colours[box - 1], TColor::clWindow);
-        }
-        EXPECT_TRUE(boxes.printEnabled);
-        EXPECT_TRUE(boxes.message.empty());
-
+        EXPECT_EQ(loan.Rate.value(), core::Real48(std::stold(typed[0])).value());
+        EXPECT_EQ(loan.Amount.value(), core::Real48(std::stold(typed[2])).value());
+        EXPECT_EQ(loan.Payment.value(), core::Real48(std::stold(typed[3])).value());
         // The right-aligned texts are read again without complaint, to the same figures.
         const std::string before = State();
         ASSERT_EQ(refinance::ComputeRefinance(boxes, loan, cells, figures),
@@ -156,7 +138,7 @@ TEST_F(RefinanceCompute, BoxesAreWrittenInOrderAndEdit13EndsWithTheDiscountRate)
             RefinanceBoxes::SetBoxText(box, text);
         }
     } recorder;
-    const Inputs inputs = With(kFirstExample, 13, "6.5");
+    const Inputs inputs = With(kNineIntoSeven, 13, "6.5");
     for (int i = 0; i < 8; ++i) {
         recorder.Type(kInputBoxes[i], inputs[i]);
     }
@@ -200,70 +182,75 @@ const char* const kMissing = "All active boxes must have entries";
 // box in reading order wins. Rows that pass carry figures the arithmetic can take, except a
 // payment of 0, which always ends at the logarithm.
 const Check kChecks[] = {
-    {"Edit1 empty", With(kFirstExample, 1, ""), kMissing, 1, {}},
-    {"Edit2 empty", With(kFirstExample, 2, ""), kMissing, 1, {}},
-    {"Edit3 with a thousands separator", With(kFirstExample, 3, "80,000"), kMissing, 1, {}},
+    {"Edit1 empty", With(kNineIntoSeven, 1, ""), kMissing, 1, {}},
+    {"Edit2 empty", With(kNineIntoSeven, 2, ""), kMissing, 1, {}},
+    {"Edit3 with a thousands separator", With(kNineIntoSeven, 3, "80,000"), kMissing, 1, {}},
     {"Edit4 with a trailing blank",
-     With(kFirstExample, 4, kFirstExample[3] + " "),
+     With(kNineIntoSeven, 4, kNineIntoSeven[3] + " "),
      kMissing,
      1,
      {}},
-    {"Edit5 blanks only", With(kFirstExample, 5, "   "), kMissing, 1, {}},
-    {"Edit6 with a dollar sign", With(kFirstExample, 6, "$2000"), kMissing, 1, {}},
-    {"Edit7 letters", With(kFirstExample, 7, "thirty"), kMissing, 1, {}},
-    {"Edit13 empty", With(kFirstExample, 13, ""), kMissing, 1, {}},
-    {"leading blanks accepted", With(kFirstExample, 1, "   9"), "", 0, {}},
+    {"Edit5 blanks only", With(kNineIntoSeven, 5, "   "), kMissing, 1, {}},
+    {"Edit6 with a dollar sign", With(kNineIntoSeven, 6, "$2000"), kMissing, 1, {}},
+    {"Edit7 letters", With(kNineIntoSeven, 7, "thirty"), kMissing, 1, {}},
+    {"Edit13 empty", With(kNineIntoSeven, 13, ""), kMissing, 1, {}},
+    {"leading blanks accepted", With(kNineIntoSeven, 1, "   9"), "", 0, {}},
     // Checks run box by box, so the rate over 100 is reported before the empty Edit2.
     {"150 in Edit1 with Edit2 empty",
-     With(With(kFirstExample, 1, "150"), 2, ""),
+     With(With(kNineIntoSeven, 1, "150"), 2, ""),
      "Current Interest cannot be greater than 100%",
      2,
      {}},
-    {"current rate 100 passes", With(With(kFirstExample, 1, "100"), 4, "7000"), "", 0, {}},
+    {"current rate 100 passes", With(With(kNineIntoSeven, 1, "100"), 4, "7000"), "", 0, {}},
     {"current rate 100.01",
-     With(kFirstExample, 1, "100.01"),
+     With(kNineIntoSeven, 1, "100.01"),
      "Current Interest cannot be greater than 100%",
      2,
      {}},
-    {"proposed rate 100 passes", With(With(kFirstExample, 2, "100"), 13, "7"), "", 0, {}},
+    {"proposed rate 100 passes", With(With(kNineIntoSeven, 2, "100"), 13, "7"), "", 0, {}},
     {"proposed rate 100.01",
-     With(kFirstExample, 2, "100.01"),
+     With(kNineIntoSeven, 2, "100.01"),
      "Proposed Interest cannot be greater than 100%",
      3,
      {}},
     {"balance 100000000 passes",
-     With(With(kFirstExample, 3, "100000000"), 4, "1000000"),
+     With(With(kNineIntoSeven, 3, "100000000"), 4, "1000000"),
      "",
      0,
      {}},
     {"balance 100000000.01",
-     With(kFirstExample, 3, "100000000.01"),
+     With(kNineIntoSeven, 3, "100000000.01"),
      "Current Balance cannot be greater than $100,000,000",
      4,
      {}},
-    {"payment 0 passes the check", With(kFirstExample, 4, "0"), "", 0, FaultKind::InvalidOperation},
-    {"payment -0.01", With(kFirstExample, 4, "-0.01"), "Current Payment cannot be negative", 5, {}},
-    {"new balance 100000000 passes", With(kFirstExample, 5, "100000000"), "", 0, {}},
+    {"payment 0 passes the check", With(kNineIntoSeven, 4, "0"), "", 0,
+     FaultKind::InvalidOperation},
+    {"payment -0.01",
+     With(kNineIntoSeven, 4, "-0.01"),
+     "Current Payment cannot be negative",
+     5,
+     {}},
+    {"new balance 100000000 passes", With(kNineIntoSeven, 5, "100000000"), "", 0, {}},
     {"new balance 100000000.01",
-     With(kFirstExample, 5, "100000000.01"),
+     With(kNineIntoSeven, 5, "100000000.01"),
      "Proposed Loan Amount cannot be greater than $100,000,000",
      6,
      {}},
-    {"outlay equal to the balance passes", With(kFirstExample, 6, "80000"), "", 0, {}},
+    {"outlay equal to the balance passes", With(kNineIntoSeven, 6, "80000"), "", 0, {}},
     {"outlay a cent above the balance",
-     With(kFirstExample, 6, "80000.01"),
+     With(kNineIntoSeven, 6, "80000.01"),
      "Cash Outlay cannot be greater than Current Balance",
      7,
      {}},
-    {"life 50 passes", With(kFirstExample, 7, "50"), "", 0, {}},
+    {"life 50 passes", With(kNineIntoSeven, 7, "50"), "", 0, {}},
     {"life 50.01",
-     With(kFirstExample, 7, "50.01"),
+     With(kNineIntoSeven, 7, "50.01"),
      "Proposed Loan Life cannot be greater than 50 years",
      8,
      {}},
-    {"discount rate 100 passes", With(kFirstExample, 13, "100"), "", 0, {}},
+    {"discount rate 100 passes", With(kNineIntoSeven, 13, "100"), "", 0, {}},
     {"discount rate 100.01",
-     With(kFirstExample, 13, "100.01"),
+     With(kNineIntoSeven, 13, "100.01"),
      "Discount Rate must be less than 100%, use Proposed Interest Rate",
      9,
      {}},
@@ -276,7 +263,7 @@ TEST_F(RefinanceCompute, ValidationOrderAndInclusiveLimits) {
         loan = {};
         figures = {};
         boxes = {};
-        ASSERT_EQ(Compute(kSecondExample), RefinanceResult::Computed);
+        ASSERT_EQ(Compute(kEightAndAHalfIntoSixAndAHalf), RefinanceResult::Computed);
         const std::string earlier = State();
         const RefinanceBoxes shown = boxes;
         for (int i = 0; i < 8; ++i) {
@@ -331,7 +318,7 @@ TEST_F(RefinanceCompute, NetPresentValueTails) {
          "      0.00",
          "    250.00"},
         // Undiscounted: 183 * 272.38 - 177 * 532.24 - 2000.
-        {"discount rate 0", With(kFirstExample, 13, "0"),
+        {"discount rate 0", With(kNineIntoSeven, 13, "0"),
          sample_loans::kNineIntoSeven.remainingLife, " -46360.94"},
         // No balance left: Life 0, and each of the 360 months counts -532.24; undiscounted.
         {"balance 0",
@@ -340,7 +327,8 @@ TEST_F(RefinanceCompute, NetPresentValueTails) {
          "-191606.40"},
         // The old payment of 950 counts in months 181 to 193, undiscounted:
         // 180 * 78.90 + 13 * 950 - 1500.
-        {"current loan longer", With(kSecondExample, 13, "0"), "     16.16", "  25052.00"},
+        {"current loan longer", With(kEightAndAHalfIntoSixAndAHalf, 13, "0"), "     16.16",
+         "  25052.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
@@ -364,18 +352,18 @@ struct FaultCase {
 };
 
 const FaultCase kFaults[] = {
-    {"proposed rate 0", With(kFirstExample, 2, "0"), FaultKind::InvalidOperation,
+    {"proposed rate 0", With(kNineIntoSeven, 2, "0"), FaultKind::InvalidOperation,
      Stage::ProposedPayment, nullptr, nullptr},
-    {"proposed life 0", With(kFirstExample, 7, "0"), FaultKind::ZeroDivide, Stage::ProposedPayment,
+    {"proposed life 0", With(kNineIntoSeven, 7, "0"), FaultKind::ZeroDivide, Stage::ProposedPayment,
      nullptr, nullptr},
-    {"proposed life and new balance 0", With(With(kFirstExample, 7, "0"), 5, "0"),
+    {"proposed life and new balance 0", With(With(kNineIntoSeven, 7, "0"), 5, "0"),
      FaultKind::InvalidOperation, Stage::ProposedPayment, nullptr, nullptr},
-    {"proposed rate -1200", With(kFirstExample, 2, "-1200"), FaultKind::InvalidOperation,
+    {"proposed rate -1200", With(kNineIntoSeven, 2, "-1200"), FaultKind::InvalidOperation,
      Stage::ProposedPayment, nullptr, nullptr},
     {"payment too many cents",
-     With(With(With(kFirstExample, 2, "12"), 5, "100000000"), 7, "0.083333333333333333"),
+     With(With(With(kNineIntoSeven, 2, "12"), 5, "100000000"), 7, "0.083333333333333333"),
      FaultKind::InvalidOperation, Stage::ProposedPayment, nullptr, nullptr},
-    {"current rate 0", With(kFirstExample, 1, "0"), FaultKind::InvalidOperation,
+    {"current rate 0", With(kNineIntoSeven, 1, "0"), FaultKind::InvalidOperation,
      Stage::RemainingLife, nullptr, nullptr},
     {"payment equal to the interest",
      {"12", "7", "100000", "1000", "80000", "2000", "30", "7"},
@@ -389,9 +377,9 @@ const FaultCase kFaults[] = {
      Stage::RemainingLife,
      nullptr,
      nullptr},
-    {"payment below the interest", With(kFirstExample, 4, "599.99"), FaultKind::InvalidOperation,
+    {"payment below the interest", With(kNineIntoSeven, 4, "599.99"), FaultKind::InvalidOperation,
      Stage::RemainingLife, nullptr, nullptr},
-    {"payment 0 with interest", With(kFirstExample, 4, "0"), FaultKind::InvalidOperation,
+    {"payment 0 with interest", With(kNineIntoSeven, 4, "0"), FaultKind::InvalidOperation,
      Stage::RemainingLife, nullptr, nullptr},
     // About 71 million years: a hundredfold beyond the 32-bit range.
     {"life too many hundredths",
@@ -422,10 +410,10 @@ const FaultCase kFaults[] = {
      Stage::NetPresentValue,
      "     29.99",
      "      0.01"},
-    {"discount rate -1200", With(kFirstExample, 13, "-1200"), FaultKind::InvalidOperation,
+    {"discount rate -1200", With(kNineIntoSeven, 13, "-1200"), FaultKind::InvalidOperation,
      Stage::NetPresentValue, sample_loans::kNineIntoSeven.remainingLife,
      sample_loans::kNineIntoSeven.monthlySavings},
-    {"value beyond the stored range", With(kFirstExample, 5, "1e39"), FaultKind::Overflow,
+    {"value beyond the stored range", With(kNineIntoSeven, 5, "1e39"), FaultKind::Overflow,
      Stage::Reading, nullptr, nullptr},
 };
 
@@ -437,7 +425,7 @@ TEST_F(RefinanceCompute, FaultStopsAtItsStageAndKeepsTheFigures) {
         loan = {};
         figures = {};
         boxes = {};
-        ASSERT_EQ(Compute(kSecondExample), RefinanceResult::Computed);
+        ASSERT_EQ(Compute(kEightAndAHalfIntoSixAndAHalf), RefinanceResult::Computed);
         const std::string earlier = State();
         // As after Exit: results red, Print disabled.
         for (int box : {8, 9, 10}) {

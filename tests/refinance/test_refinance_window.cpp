@@ -36,9 +36,9 @@ struct Figures {
 QString ResultState(const TForm4& form) {
     QString state;
     for (const toolkit::TEdit* edit : {form.Edit8, form.Edit9, form.Edit10}) {
-        state += edit->Color() == TColor::clRed      ? 'R'
-                 : edit->Color() == TColor::clWindow ? 'W'
-                                                     : '?';
+        state += edit->Colour() == TColor::clRed      ? 'R'
+                 : edit->Colour() == TColor::clWindow ? 'W'
+                                                      : '?';
     }
     return state + (form.Button3->isEnabled() ? " +" : " -");
 }
@@ -74,15 +74,15 @@ private slots:
         QCOMPARE(form_->windowTitle(), QString("Refinance an Existing Mortgage"));
     }
 
-    void computeShowsTheFirstExample_data() {
+    void computeShowsNineIntoSeven_data() {
         QTest::addColumn<QString>("trigger");
         QTest::newRow("click Compute") << "click";
         QTest::newRow("Enter in the discount rate") << "Edit13";
         QTest::newRow("Enter in the current rate") << "Edit1";
     }
-    void computeShowsTheFirstExample() {
+    void computeShowsNineIntoSeven() {
         QFETCH(QString, trigger);
-        TypeFirstExample();
+        TypeNineIntoSeven();
         if (trigger == "click") {
             QTest::mouseClick(form_->Button1, Qt::LeftButton);
         } else {
@@ -102,7 +102,7 @@ private slots:
 
     // Compute rewrites Edit2, whose copy lands in Edit13 before Edit13 is written itself.
     void computeLeavesEdit13WithTheDiscountRate() {
-        TypeFirstExample();
+        TypeNineIntoSeven();
         Type(form_->Edit13, "6.5");
         form_->Button1->click();
         QCOMPARE(form_->Edit2->text(), QString(sample_loans::kNineIntoSeven.shown[1]));
@@ -125,7 +125,7 @@ private slots:
     }
 
     void rejectedComputeShowsOneErrorAndChangesNothing() {
-        ComputeFirstExample();
+        ComputeNineIntoSeven();
         Type(form_->Edit1, "150");
         Type(form_->Edit2, "");
         const QString edit13 = form_->Edit13->text();
@@ -143,16 +143,15 @@ private slots:
     // A fault late in the Compute (a discount rate of -1200 in the net present value, when
     // every box but Edit8 has its new text) shows the window as it was when Compute was
     // pressed, already behind the fault box, and keeps the earlier result printable. Used to
-    // leave example 2's savings beside example 1's value, in the valid colour, with Print on.
+    // leave the savings of "8.5 % into 6.5 %" beside the value of "9 % into 7 %", in the valid
+    // colour, with Print on.
     void aFaultShowsTheWindowAsItWasBeforeTheCompute() {
-        ComputeFirstExample();
-        const std::pair<toolkit::TEdit*, const char*> secondExample[] = {
-            {form_->Edit1, "8.5"}, {form_->Edit2, "6.5"},    {form_->Edit3, "100000"},
-            {form_->Edit4, "950"}, {form_->Edit5, "100000"}, {form_->Edit6, "1500"},
-            {form_->Edit7, "15"},  {form_->Edit13, "-1200"}};
-        for (const auto& [edit, text] : secondExample) {
-            Type(edit, text);
+        ComputeNineIntoSeven();
+        // "8.5 % into 6.5 %, 15 years" with a discount rate of -1200.
+        for (int box = 1; box <= 7; ++box) {
+            Type(form_->Box(box), sample_loans::kEightAndAHalfIntoSixAndAHalf.typed[box - 1]);
         }
+        Type(form_->Edit13, "-1200");
         const QStringList before = test_support::WindowState(*form_);
         QCOMPARE(test_support::PressAndLookBehindTheBox(dialogs_, *form_, form_->Button1), before);
         QCOMPARE(dialogs_.Texts(), QStringList{"Invalid floating point operation."});
@@ -160,7 +159,8 @@ private slots:
         QCOMPARE(test_support::WindowState(*form_), before);
         QCOMPARE(form_->Edit8->text(), QString(sample_loans::kNineIntoSeven.netPresentValue));
         QCOMPARE(ResultState(*form_), QString("WWW +"));
-        // The window goes on: the same inputs with a sound discount rate compute example 2.
+        // The window goes on: the same inputs with a sound discount rate compute "8.5 % into 6.5 %,
+        // 15 years".
         dialogs_.Clear();
         Type(form_->Edit13, "6.5");
         form_->Button1->click();
@@ -172,7 +172,7 @@ private slots:
     // On a fresh window the result boxes stay red and empty, Print disabled; used to turn the
     // empty boxes white.
     void aFaultOnAFreshWindowLeavesItFresh() {
-        TypeFirstExample();
+        TypeNineIntoSeven();
         Type(form_->Edit13, "-1200");
         const QStringList before = test_support::WindowState(*form_);
         form_->Button1->click();
@@ -190,7 +190,7 @@ private slots:
     }
 
     void exitResetsTheResultsAndHides() {
-        ComputeFirstExample();
+        ComputeNineIntoSeven();
         QTest::mouseClick(form_->Button2, Qt::LeftButton);
         QVERIFY(!form_->isVisible());
         form_->Show();
@@ -204,7 +204,7 @@ private slots:
     }
 
     void closeBoxHidesWithoutTheResets() {
-        ComputeFirstExample();
+        ComputeNineIntoSeven();
         form_->close();
         QVERIFY(!form_->isVisible());
         form_->Show();
@@ -225,7 +225,7 @@ private slots:
         QFETCH(bool, computed);
         QFETCH(QStringList, stops);
         if (computed) {
-            ComputeFirstExample();
+            ComputeNineIntoSeven();
         }
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(entries, (QStringList{"Break-Even...", "Save Report as PDF..."}));
         QVERIFY(!form_->BreakEvenAction->isEnabled());
 
-        ComputeFirstExample();
+        ComputeNineIntoSeven();
         QVERIFY(form_->BreakEvenAction->isEnabled());
         // From the keyboard: the Menu key on a button opens the window's menu, whose first
         // entry Enter chooses. The menu runs its own loop, so it is answered from inside it.
@@ -276,10 +276,9 @@ private slots:
                          "break-even: month 8. Discounted at 7.00 %: month 8."));
         figures_->loan.Payment = 100; // a Compute of another window
 
-        // The second example while the chart is open: 20 and 21 months.
-        const QStringList second = {"8.5", "6.5", "100000", "950", "100000", "1500", "15"};
+        // "8.5 % into 6.5 %, 15 years" while the chart is open: 20 and 21 months.
         for (int box = 1; box <= 7; ++box) {
-            Type(form_->Box(box), second[box - 1]);
+            Type(form_->Box(box), sample_loans::kEightAndAHalfIntoSixAndAHalf.typed[box - 1]);
         }
         form_->Button1->click();
         QCOMPARE(chart->Shown().simpleMonth, std::optional<int>(20));
@@ -299,7 +298,7 @@ private slots:
         QVERIFY(!chart->isVisible());
         // The title bar's close box closes it as well.
         form_->Show();
-        ComputeFirstExample();
+        ComputeNineIntoSeven();
         form_->ShowBreakEven();
         QVERIFY(chart->isVisible());
         form_->close();
@@ -339,19 +338,19 @@ private slots:
         chart->close();
         form_->ShowBreakEven();
         QCOMPARE(chart->Summary(), stopped);
-        ComputeFirstExample();
+        ComputeNineIntoSeven();
         QCOMPARE(chart->Shown().simpleMonth, std::optional<int>(8));
     }
 
 private:
     // "9 % into 7 %, 30 years", Edit1 to Edit7; typing Edit2 fills Edit13.
-    void TypeFirstExample() {
+    void TypeNineIntoSeven() {
         for (int box = 1; box <= 7; ++box) {
             Type(form_->Box(box), sample_loans::kNineIntoSeven.typed[box - 1]);
         }
     }
-    void ComputeFirstExample() {
-        TypeFirstExample();
+    void ComputeNineIntoSeven() {
+        TypeNineIntoSeven();
         form_->Button1->click();
         QCOMPARE(dialogs_.Texts(), QStringList());
     }

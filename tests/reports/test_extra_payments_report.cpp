@@ -10,6 +10,7 @@
 #include "reports/report_fonts.h"
 #include "reports/text_device.h"
 #include "schedules/extra_payments_report.h"
+#include "tests/support/sample_loans.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -133,11 +134,12 @@ TEST_F(ExtraPaymentsReport, ScheduleNeverClearedSaysSo) {
 // report, each once, in order. (On Letter, with 100 a month and three one-time payments,
 // "Beginning Principal..." used to end page 1 and "Month Balance..." begin page 2.)
 TEST(ExtraPaymentsReportPages, TheHeadingKeepsItsRowsAndTopsEveryPage) {
-    core::Loan loan; // 100 000 at 8.5 % for 30 years, 768.91 a month
-    loan.Amount = 100000;
-    loan.Rate = 8.5L;
-    loan.Payment = 768.91L;
-    loan.Life = 30;
+    const sample_loans::NewMortgage& sample = sample_loans::kEightAndAHalfThirtyYears;
+    core::Loan loan;
+    loan.Amount = sample_loans::Value(sample.amount);
+    loan.Rate = sample_loans::Value(sample.rate);
+    loan.Payment = sample_loans::Value(sample.payment);
+    loan.Life = sample_loans::Value(sample.life);
     loan.SumOfPayments = loan.Payment * (loan.Life * 12);
     schedules::ExtraPaymentPlan plan;
     plan.MonthlyExtra = 100;

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     core::Loan loan = LoanOf(1000, 12, 100, 1);
     toolkit::Printer printer;
     schedules::TForm2 form2(loan, schedule, printer);
-    Save(form2, dir, QStringLiteral("form2-worked-example"));
+    Save(form2, dir, QStringLiteral("form2-twelve-percent-for-a-year"));
     loan = LoanOf(100000, 8.5L, 768.91L, 30);
     form2.Close();
     Save(form2, dir, QStringLiteral("form2-thirty-years"));
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
 
     loan = LoanOf(1000, 13, 100, 1);
     schedules::TForm6 form6(loan, schedule, biWeekly, cells, printer);
-    Save(form6, dir, QStringLiteral("form6-worked-example"));
+    Save(form6, dir, QStringLiteral("form6-thirteen-percent-for-a-year"));
     form6.ShowChart();
     QCoreApplication::processEvents();
     form6.Chart()->grab().save(dir.filePath(QStringLiteral("chart-bi-weekly.png")));
@@ -92,12 +92,12 @@ int main(int argc, char** argv) {
     schedules::TExtraPayments& extra = *form2.ExtraPayments();
     Save(extra, dir, QStringLiteral("extra-payments-empty"));
 
-    extra.Edit1->setText(QStringLiteral("100"));
-    extra.Edit2->setText(QStringLiteral("1000"));
-    extra.Edit3->setText(QStringLiteral("12"));
+    extra.MonthlyExtraBox->setText(QStringLiteral("100"));
+    extra.YearlyExtraBox->setText(QStringLiteral("1000"));
+    extra.YearlyMonthBox->setText(QStringLiteral("12"));
     extra.OneTime[0].month->setText(QStringLiteral("60"));
     extra.OneTime[0].amount->setText(QStringLiteral("5000"));
-    extra.Button3Click();
+    extra.Compute();
     Save(extra, dir, QStringLiteral("extra-payments-computed"));
 
     // A refused box: the error box is recorded, and the box it names has the focus.
@@ -109,24 +109,24 @@ int main(int argc, char** argv) {
         });
         extra.OneTime[1].amount->setText(QStringLiteral("1,000"));
         extra.OneTime[1].month->setText(QStringLiteral("24"));
-        extra.Button3Click();
+        extra.Compute();
     }
     qInfo("error box: %s; focus: %s", qPrintable(message),
           qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
                                                  : QStringLiteral("none")));
     Save(extra, dir, QStringLiteral("extra-payments-refused"));
     extra.OneTime[1].amount->setText(QStringLiteral("1000"));
-    extra.Button3Click();
+    extra.Compute();
 
     extra.ShowChart();
     Save(*extra.Chart(), dir, QStringLiteral("extra-payments-chart"));
     // One large one-time payment: the monthly parts keep the plot, the lump is marked.
-    for (toolkit::TEdit* box :
-         {extra.Edit1, extra.Edit2, extra.Edit3, extra.OneTime[1].month, extra.OneTime[1].amount}) {
+    for (toolkit::TEdit* box : {extra.MonthlyExtraBox, extra.YearlyExtraBox, extra.YearlyMonthBox,
+                                extra.OneTime[1].month, extra.OneTime[1].amount}) {
         box->clear();
     }
     extra.OneTime[0].amount->setText(QStringLiteral("10000"));
-    extra.Button3Click();
+    extra.Compute();
     Save(*extra.Chart(), dir, QStringLiteral("extra-payments-chart-lump"));
     // The table reads another loan: the figures go, and the list and the chart say why.
     loan = LoanOf(100000, 8, 950, 15);
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
     }
     Save(extra, dir, QStringLiteral("extra-payments-other-loan"));
     Save(*extra.Chart(), dir, QStringLiteral("extra-payments-chart-other-loan"));
-    extra.Button3Click();
+    extra.Compute();
     if (qEnvironmentVariableIsSet("KEEP_OPEN")) {
         extra.Chart()->hide();
         extra.raise();

@@ -20,18 +20,20 @@ using schedules::ExtraPaymentRow;
 using schedules::ExtraPaymentTexts;
 using schedules_test::LoanOf;
 
-class Lines : public schedules::ExtraPaymentSink {
-public:
-    void Clear() override {
-        ++clears;
-        lines.clear();
-    }
-    void Append(const ExtraPaymentRow& row) override {
+// A list still holding a row of an earlier build, so a test sees whether the build cleared it.
+schedules::ExtraPaymentRowList StaleList() {
+    schedules::ExtraPaymentRowList list;
+    list.rows.push_back({99, 1, 1, 1, 1, 1});
+    return list;
+}
+
+std::vector<std::string> LinesOf(const std::vector<ExtraPaymentRow>& rows) {
+    std::vector<std::string> lines;
+    for (const ExtraPaymentRow& row : rows) {
         lines.push_back(schedules::ExtraPaymentLine(row));
     }
-    std::vector<std::string> lines{"stale"};
-    int clears = 0;
-};
+    return lines;
+}
 
 ExtraPaymentPlan Plan(core::Extended monthly, core::Extended yearly = 0, int yearlyMonth = 0,
                       std::vector<ExtraPaymentPlan::OneTime> oneTime = {}) {
@@ -164,15 +166,14 @@ TEST(ExtraPaymentSchedule, HandWorkedLoans) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         schedules::ExtraPaymentGlobals globals;
-        Lines list;
+        schedules::ExtraPaymentRowList list = StaleList();
         const schedules::ScheduleTotals totals =
             schedules::BuildExtraPaymentSchedule(c.loan, c.plan, globals, list);
-        EXPECT_EQ(list.lines, c.lines);
-        EXPECT_EQ(list.clears, 1);
+        EXPECT_EQ(LinesOf(list.rows), c.lines);
         EXPECT_EQ(totals.months, static_cast<int>(c.months));
         EXPECT_EQ(totals.paidOff, c.paidOff);
-        EXPECT_EQ(Money(totals.TotalInterest), c.totalInterest);
-        EXPECT_EQ(Money(totals.TotalExtra), c.totalExtra);
+        EXPECT_EQ(Money(totals.totalInterest), c.totalInterest);
+        EXPECT_EQ(Money(totals.totalExtra), c.totalExtra);
         if (!c.lines.empty()) {
             // The globals hold the last row.
             EXPECT_EQ(core::NumberToText(globals.schedule.EndBalance, 11, 2),
@@ -222,12 +223,7 @@ TEST(ExtraPaymentSchedule, ZeroExtrasReproduceTheTable) {
                 }
             }
             schedules::ExtraPaymentGlobals globals;
-            class Rows : public schedules::ExtraPaymentSink {
-            public:
-                void Clear() override { rows.clear(); }
-                void Append(const ExtraPaymentRow& row) override { rows.push_back(row); }
-                std::vector<ExtraPaymentRow> rows;
-            } rows;
+            schedules::ExtraPaymentRowList rows;
             schedules::BuildExtraPaymentSchedule(loan, plan, globals, rows);
             ASSERT_EQ(rows.rows.size(), expected.size());
             for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -239,7 +235,7 @@ TEST(ExtraPaymentSchedule, ZeroExtrasReproduceTheTable) {
                 ASSERT_EQ(got.PrincipalPaid.value(), want.PrincipalPaid.value()) << got.number;
                 ASSERT_EQ(got.InterestPaid.value(), want.InterestPaid.value()) << got.number;
                 ASSERT_EQ(got.EndBalance.value(), want.EndBalance.value()) << got.number;
-                ASSERT_EQ(got.Extra.value(), 0);
+                ASSERT_EQ(got.extra.value(), 0);
             }
             EXPECT_EQ(globals.schedule.PeriodCount.value(), table.PeriodCount.value());
         }
@@ -247,21 +243,21 @@ TEST(ExtraPaymentSchedule, ZeroExtrasReproduceTheTable) {
 }
 
 TEST(ExtraPaymentSummary, AgainstThePlainTable) {
-    // The plain table of 1000 at 12 % clears in month 11 with 58.98 of interest (the worked
+    // The plain table of 1000 at 12 % clears in month 11 with 58.98 of interest (the hand-worked
     // table's interest column); 100 a month more clears it in month 6 with 31.12.
     schedules::ExtraPaymentGlobals globals;
-    Lines list;
+    schedules::ExtraPaymentRowList list;
     const schedules::ExtraPaymentSummary summary =
         schedules::BuildExtraPaymentSummary(LoanOf(1000, 12, 100, 1), Plan(100), globals, list);
-    EXPECT_EQ(list.lines.size(), 6u);
+    EXPECT_EQ(list.rows.size(), 6u);
     EXPECT_EQ(summary.plain.months, 11);
     EXPECT_TRUE(summary.plain.paidOff);
-    EXPECT_EQ(Money(summary.plain.TotalInterest), "58.98");
-    EXPECT_EQ(Money(summary.plain.TotalExtra), "0.00");
+    EXPECT_EQ(Money(summary.plain.totalInterest), "58.98");
+    EXPECT_EQ(Money(summary.plain.totalExtra), "0.00");
     EXPECT_EQ(summary.withExtras.months, 6);
     EXPECT_EQ(summary.monthsSaved, 5);
-    EXPECT_EQ(Money(summary.InterestSaved), "27.87"); // 58.98488 - 31.11714
-    EXPECT_EQ(Money(summary.withExtras.TotalExtra), "500.00");
+    EXPECT_EQ(Money(summary.interestSaved), "27.87"); // 58.98488 - 31.11714
+    EXPECT_EQ(Money(summary.withExtras.totalExtra), "500.00");
     // The build listed last leaves the globals: the schedule with extras, not the plain one.
     EXPECT_EQ(globals.schedule.EndBalance.value(), 0);
     EXPECT_EQ(Money(globals.schedule.InterestPaid), "0.31");
@@ -269,13 +265,13 @@ TEST(ExtraPaymentSummary, AgainstThePlainTable) {
 
 TEST(ExtraPaymentSchedule, CountBeyondSixteenBitsStopsBeforeTheListIsTouched) {
     schedules::ExtraPaymentGlobals globals;
-    Lines list;
+    schedules::ExtraPaymentRowList list = StaleList();
     EXPECT_EQ(FaultOf([&] {
                   schedules::BuildExtraPaymentSchedule(LoanOf(1000, 12, 100, 2730.6L), Plan(1),
                                                        globals, list);
               }),
               core_test::kRangeCheck);
-    EXPECT_EQ(list.clears, 0);
+    EXPECT_EQ(LinesOf(list.rows), LinesOf(StaleList().rows));
 }
 
 TEST(YearsAndMonths, SaysEachPartOnlyWhenItIsThere) {
@@ -291,12 +287,7 @@ TEST(YearsAndMonths, SaysEachPartOnlyWhenItIsThere) {
 
 TEST(ExtraPaymentCsv, HasAnExtraColumnAfterPrincipal) {
     schedules::ExtraPaymentGlobals globals;
-    class Rows : public schedules::ExtraPaymentSink {
-    public:
-        void Clear() override {}
-        void Append(const ExtraPaymentRow& row) override { rows.push_back(row); }
-        std::vector<ExtraPaymentRow> rows;
-    } rows;
+    schedules::ExtraPaymentRowList rows;
     schedules::BuildExtraPaymentSchedule(LoanOf(1000, 0, 100, 1), Plan(0, 0, 0, {{2, 800}}),
                                          globals, rows);
     EXPECT_EQ(schedules::ExtraPaymentCsv(rows.rows),
@@ -366,8 +357,8 @@ TEST(ReadExtraPayments, StoresWhatTheBoxesSay) {
     EXPECT_EQ(plan.YearlyMonth, 7);
     ASSERT_EQ(plan.OneTimePayments.size(), 2u); // the empty row is no payment
     EXPECT_EQ(plan.OneTimePayments[0].month, 12);
-    EXPECT_EQ(plan.OneTimePayments[0].Amount.value(), 300);
-    EXPECT_EQ(plan.OneTimePayments[1].Amount.value(), 0);
+    EXPECT_EQ(plan.OneTimePayments[0].amount.value(), 300);
+    EXPECT_EQ(plan.OneTimePayments[1].amount.value(), 0);
 }
 
 TEST(ReadExtraPayments, NoMonthsTakeNoOneTimePayment) {

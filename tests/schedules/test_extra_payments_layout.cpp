@@ -83,7 +83,7 @@ private slots:
     void headingsStandOverTheirColumns() {
         extra_->OneTime[0].month->setText("2");
         extra_->OneTime[0].amount->setText("100");
-        extra_->Button3Click();
+        extra_->Compute();
         extra_->ListBox1->clearSelection();
         extra_->ListBox1->setCurrentRow(-1);
         const QImage shot = extra_->grab().toImage();
@@ -96,8 +96,10 @@ private slots:
         const auto columns = InkRuns(shot, lineArea, 0.9 * character);
         QCOMPARE(columns.size(), std::size_t{6});
         const char* const headings[2][6] = {
-            {nullptr, "Label22", "Label23", "Label24", "Label25", "Label26"},
-            {"Label27", "Label28", "Label29", "Label30", "Label31", "Label32"}};
+            {nullptr, "BeginningBalanceHeadingTop", "PrincipalHeadingTop", "ExtraHeadingTop",
+             "InterestHeadingTop", "EndingBalanceHeadingTop"},
+            {"MonthHeading", "BeginningBalanceHeadingBottom", "PrincipalHeadingBottom",
+             "ExtraHeadingBottom", "InterestHeadingBottom", "EndingBalanceHeadingBottom"}};
         for (const auto& row : headings) {
             for (std::size_t column = 0; column < 6; ++column) {
                 if (row[column] == nullptr) {

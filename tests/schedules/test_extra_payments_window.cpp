@@ -52,8 +52,8 @@ QString Cli(const QStringList& arguments) {
     return QString::fromUtf8(cli.readAllStandardOutput());
 }
 
-const QStringList kWorkedLoan = {"amortize",  "--amount", "1000",   "--rate", "12",
-                                 "--payment", "100",      "--life", "1"};
+const QStringList kTwelvePercentForAYear = {"amortize",  "--amount", "1000",   "--rate", "12",
+                                            "--payment", "100",      "--life", "1"};
 
 } // namespace
 
@@ -90,7 +90,7 @@ private slots:
         TExtraPayments* extra = form2_->ExtraPayments();
         QVERIFY(extra && extra->isVisible());
         QCOMPARE(extra->windowTitle(), QString("Extra Payments"));
-        QCOMPARE(extra->Label1->text(),
+        QCOMPARE(extra->LoanLabel->text(),
                  QString("For the loan the Amortization Table shows: $1000.00 at 12.00% a year, "
                          "$100.00 a month for 1.00 years, 12 months."));
         // The chart window's menu reaches the same window.
@@ -133,33 +133,34 @@ private slots:
         }
         QCOMPARE(extra.OneTime.size(), std::size_t{3});
         QCOMPARE(extra.OneTime[1].amount->accessibleName(), QString("One-Time Payment 2 Amount"));
-        QVERIFY(extra.Button3->isDefault());
+        QVERIFY(extra.ComputeButton->isDefault());
         QVERIFY(!extra.Button2->isEnabled()); // Print waits for a Compute
-        QVERIFY(extra.Edit4->isReadOnly());
+        QVERIFY(extra.MonthsToPayOffBox->isReadOnly());
         // Tab goes down the boxes, then Add Payment, Compute, the figures, the list, Print, Exit.
-        QList<QWidget*> order{extra.Edit1, extra.Edit2, extra.Edit3};
+        QList<QWidget*> order{extra.MonthlyExtraBox, extra.YearlyExtraBox, extra.YearlyMonthBox};
         for (const auto& row : extra.OneTime) {
             order << row.month << row.amount;
         }
-        order << extra.Button4 << extra.Button3 << extra.Edit4 << extra.Edit5 << extra.Edit6
-              << extra.Edit7 << extra.Edit8 << extra.Edit9 << extra.Edit10 << extra.Edit11
-              << extra.ListBox1;
+        order << extra.AddPaymentButton << extra.ComputeButton << extra.MonthsToPayOffBox
+              << extra.TimeToPayOffBox << extra.MonthsWithoutExtrasBox << extra.MonthsSavedBox
+              << extra.TotalInterestBox << extra.InterestWithoutExtrasBox << extra.InterestSavedBox
+              << extra.TotalExtrasBox << extra.ListBox1;
         QVERIFY(Activate(&extra));
-        extra.Edit1->setFocus();
+        extra.MonthlyExtraBox->setFocus();
         for (int i = 0; i + 1 < order.size(); ++i) {
             QCOMPARE(QApplication::focusWidget(), order[i]);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QCOMPARE(QApplication::focusWidget(), order.back());
         // Add Payment adds a row in the chain, its month box focused.
-        QTest::mouseClick(extra.Button4, Qt::LeftButton);
+        QTest::mouseClick(extra.AddPaymentButton, Qt::LeftButton);
         QCOMPARE(extra.OneTime.size(), std::size_t{4});
         QCOMPARE(extra.OneTime[3].month->accessibleName(), QString("One-Time Payment 4 Month"));
         QCOMPARE(QApplication::focusWidget(), extra.OneTime[3].month);
         QTest::keyClick(extra.OneTime[3].month, Qt::Key_Tab);
         QTest::keyClick(extra.OneTime[3].amount, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), extra.Button4);
-        QTest::keyClick(extra.Button4, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), extra.AddPaymentButton);
+        QTest::keyClick(extra.AddPaymentButton, Qt::Key_Backtab);
         QTest::keyClick(extra.OneTime[3].amount, Qt::Key_Backtab);
         QTest::keyClick(extra.OneTime[3].month, Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), extra.OneTime[2].amount);
@@ -170,9 +171,9 @@ private slots:
         form2_->ShowExtraPayments();
         TExtraPayments& extra = *form2_->ExtraPayments();
         QVERIFY(Activate(&extra));
-        test_support::Type(extra.Edit1, "100");
-        test_support::Type(extra.Edit2, "50");
-        test_support::Type(extra.Edit3, "3");
+        test_support::Type(extra.MonthlyExtraBox, "100");
+        test_support::Type(extra.YearlyExtraBox, "50");
+        test_support::Type(extra.YearlyMonthBox, "3");
         test_support::Type(extra.OneTime[1].month, "2");
         test_support::Type(extra.OneTime[1].amount, " 25");
         QTest::keyClick(extra.OneTime[1].amount, Qt::Key_Return);
@@ -186,20 +187,22 @@ private slots:
                               "  5     152.52      98.47      54.05       1.53       0.00"}));
         const QStringList extras = {"--extra-monthly", "100", "--extra-yearly", "50",
                                     "--extra-month",   "3",   "--extra-once",   "2: 25"};
-        QStringList cliLines = Cli(kWorkedLoan + extras).split('\n', Qt::SkipEmptyParts);
+        QStringList cliLines = Cli(kTwelvePercentForAYear + extras).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(cliLines.mid(5), extra.ListBox1->Lines());
         QCOMPARE(cliLines.first(), QString("Months to pay off         5 (5 months)"));
-        QCOMPARE((QStringList{extra.Edit4->text(), extra.Edit5->text(), extra.Edit6->text(),
-                              extra.Edit7->text(), extra.Edit8->text(), extra.Edit9->text(),
-                              extra.Edit10->text(), extra.Edit11->text()}),
-                 (QStringList{"5", "5 months", "11", "6", "29.05", "58.98", "29.94", "529.05"}));
+        QCOMPARE(
+            (QStringList{extra.MonthsToPayOffBox->text(), extra.TimeToPayOffBox->text(),
+                         extra.MonthsWithoutExtrasBox->text(), extra.MonthsSavedBox->text(),
+                         extra.TotalInterestBox->text(), extra.InterestWithoutExtrasBox->text(),
+                         extra.InterestSavedBox->text(), extra.TotalExtrasBox->text()}),
+            (QStringList{"5", "5 months", "11", "6", "29.05", "58.98", "29.94", "529.05"}));
         QVERIFY(extra.Button2->isEnabled());
         QVERIFY(extra.SaveReportAction->isEnabled());
         // Print's report is the CLI's --report, line for line.
         reports::PlainTextWriter report;
         extra.Report()(report);
         QCOMPARE(QString::fromStdString(report.Text()),
-                 Cli(kWorkedLoan + extras + QStringList{"--report", "-"}));
+                 Cli(kTwelvePercentForAYear + extras + QStringList{"--report", "-"}));
     }
 
     // Save Report as PDF (Ctrl+Shift+S) writes exactly what quorvel-cli's --report writes.
@@ -208,10 +211,10 @@ private slots:
         TExtraPayments& extra = *form2_->ExtraPayments();
         QVERIFY(Activate(&extra));
         QVERIFY(!extra.SaveReportAction->isEnabled()); // nothing computed yet
-        extra.Edit1->setText("100");
-        extra.Edit2->setText("250");
-        extra.Edit3->setText("12");
-        extra.Button3Click();
+        extra.MonthlyExtraBox->setText("100");
+        extra.YearlyExtraBox->setText("250");
+        extra.YearlyMonthBox->setText("12");
+        extra.Compute();
         QVERIFY(extra.SaveReportAction->isEnabled());
         QCOMPARE(extra.SaveReportAction->shortcut(), QKeySequence("Ctrl+Shift+S"));
         QTemporaryDir dir;
@@ -227,8 +230,8 @@ private slots:
         QCOMPARE(suggested, QString("extra-payments-report.pdf"));
         QTRY_VERIFY(QFileInfo::exists(saved)); // written once the window has painted again
         const QString cli = dir.filePath("cli.pdf");
-        Cli(kWorkedLoan + QStringList{"--extra-monthly", "100", "--extra-yearly", "250",
-                                      "--extra-month", "12", "--report", cli});
+        Cli(kTwelvePercentForAYear + QStringList{"--extra-monthly", "100", "--extra-yearly", "250",
+                                                 "--extra-month", "12", "--report", cli});
         const auto text = [](const QString& pdf) {
             QProcess tool;
             tool.start("pdftotext", {"-layout", pdf, "-"});
@@ -243,8 +246,8 @@ private slots:
         form2_->ShowExtraPayments();
         TExtraPayments& extra = *form2_->ExtraPayments();
         QVERIFY(Activate(&extra));
-        extra.Edit1->setText("100");
-        extra.Button3Click();
+        extra.MonthlyExtraBox->setText("100");
+        extra.Compute();
         const QStringList computed = extra.ListBox1->Lines();
         QCOMPARE(computed.size(), 6);
         const struct {
@@ -252,19 +255,19 @@ private slots:
             const char* text;
             const char* message;
         } cases[] = {
-            {extra.Edit1, "1,000", "Monthly Extra must be a number"},
-            {extra.Edit1, "-1", "Monthly Extra cannot be negative"},
-            {extra.Edit2, "abc", "Yearly Extra must be a number"},
-            {extra.Edit3, "13", "Month of Loan Year must be a whole number from 1 to 12"},
+            {extra.MonthlyExtraBox, "1,000", "Monthly Extra must be a number"},
+            {extra.MonthlyExtraBox, "-1", "Monthly Extra cannot be negative"},
+            {extra.YearlyExtraBox, "abc", "Yearly Extra must be a number"},
+            {extra.YearlyMonthBox, "13", "Month of Loan Year must be a whole number from 1 to 12"},
             {extra.OneTime[2].month, "13",
              "One-Time Payment 3 Month must be a whole number from 1 to 12"},
             {extra.OneTime[0].amount, "5$",
              "One-Time Payment 1 Month must be a whole number from 1 to 12"},
         };
         for (const auto& c : cases) {
-            extra.Edit1->setText("100");
-            extra.Edit2->clear();
-            extra.Edit3->clear();
+            extra.MonthlyExtraBox->setText("100");
+            extra.YearlyExtraBox->clear();
+            extra.YearlyMonthBox->clear();
             for (const auto& row : extra.OneTime) {
                 row.month->clear();
                 row.amount->clear();
@@ -272,12 +275,12 @@ private slots:
             c.box->setText(c.text);
             extra.OneTime[0].month->setFocus();
             dialogs_->Clear();
-            QTest::keyClick(extra.Edit1, Qt::Key_Return);
+            QTest::keyClick(extra.MonthlyExtraBox, Qt::Key_Return);
             QCOMPARE(dialogs_->Texts(), QStringList{c.message});
             QCOMPARE(dialogs_->Shown().front().caption, QString("Error"));
             QCOMPARE(dialogs_->Shown().front().type, toolkit::mtError);
             QCOMPARE(extra.ListBox1->Lines(), computed);
-            QCOMPARE(extra.Edit4->text(), QString("6"));
+            QCOMPARE(extra.MonthsToPayOffBox->text(), QString("6"));
         }
         // The box named has the focus, its text selected for typing over.
         QCOMPARE(QApplication::focusWidget(), extra.OneTime[0].month);
@@ -290,16 +293,16 @@ private slots:
         QVERIFY(Activate(&extra));
         // Another window stores a loan; the table has not read it yet.
         SetLoan(loan_, 2000, 0, 100, 2);
-        extra.Button3Click();
+        extra.Compute();
         QCOMPARE(extra.ListBox1->count(), 11); // 1000 at 12 %, cleared in month 11
         // Once the table has read it, the window shows it and drops the old figures.
         QVERIFY(Activate(form2_.get()));
         QVERIFY(Activate(&extra));
-        QVERIFY(extra.Label1->text().contains("$2000.00 at 0.00% a year"));
+        QVERIFY(extra.LoanLabel->text().contains("$2000.00 at 0.00% a year"));
         QCOMPARE(extra.ListBox1->count(), 0);
-        QCOMPARE(extra.Edit4->text(), QString());
+        QCOMPARE(extra.MonthsToPayOffBox->text(), QString());
         QVERIFY(!extra.Button2->isEnabled());
-        extra.Button3Click();
+        extra.Compute();
         QCOMPARE(extra.ListBox1->count(), 20);
         // Closed and opened again, the boxes and figures are still there.
         extra.Close();
@@ -314,9 +317,9 @@ private slots:
         SetLoan(loan_, 1000, 12, 100, 2730.6L);
         QVERIFY(Activate(form2_.get())); // the table's own build stops with the fault
         QVERIFY(Activate(&extra));
-        QVERIFY(extra.Label1->text().endsWith("2730.60 years."));
+        QVERIFY(extra.LoanLabel->text().endsWith("2730.60 years."));
         dialogs_->Clear();
-        extra.Button3Click();
+        extra.Compute();
         QCOMPARE(dialogs_->Texts(), QStringList{"Range check error."});
         QCOMPARE(dialogs_->Shown().front().kind, toolkit::DialogShown::FaultBox);
         dialogs_->Clear();
@@ -330,7 +333,7 @@ private slots:
         extra.OneTime[0].amount->setText("800");
         SetLoan(loan_, 1000, 0, 100, 1);
         QVERIFY(Activate(form2_.get()));
-        extra.Button3Click();
+        extra.Compute();
         extra.CopyTable();
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QString("  1    1000.00     100.00       0.00       0.00     900.00\n"
@@ -361,7 +364,7 @@ private slots:
         QCOMPARE(static_cast<double>(chart.Comparison().balance.back()), 0.0);
         // A new Compute draws the open chart again.
         extra.OneTime[0].amount->clear();
-        extra.Button3Click();
+        extra.Compute();
         QCOMPARE(chart.Series().balance.size(), std::size_t{11});
     }
 
@@ -374,9 +377,9 @@ private slots:
         form2_->ShowExtraPayments();
         TExtraPayments& extra = *form2_->ExtraPayments();
         QVERIFY(Activate(&extra));
-        extra.Button3Click();
+        extra.Compute();
         QCOMPARE(extra.ListBox1->count(), 11);
-        QVERIFY(!extra.Label2->isVisible());
+        QVERIFY(!extra.ClearedNote->isVisible());
         extra.ShowChart();
         schedules::BalanceChart* extraChart = extra.Chart();
         QVERIFY(extraChart->isVisible());
@@ -384,20 +387,20 @@ private slots:
 
         SetLoan(loan_, 2000, 0, 100, 2);
         QVERIFY(Activate(form2_.get()));
-        QVERIFY(extra.Label1->text().contains("$2000.00 at 0.00% a year"));
+        QVERIFY(extra.LoanLabel->text().contains("$2000.00 at 0.00% a year"));
         QCOMPARE(extra.ListBox1->count(), 0);
-        QCOMPARE(extra.Edit8->text(), QString());
+        QCOMPARE(extra.TotalInterestBox->text(), QString());
         const QString why("The Amortization Table now shows another loan: Compute to see what "
                           "the extra payments do to it.");
-        QVERIFY(extra.Label2->isVisible());
-        QCOMPARE(extra.Label2->text(), why);
+        QVERIFY(extra.ClearedNote->isVisible());
+        QCOMPARE(extra.ClearedNote->text(), why);
         QCOMPARE(extra.ListBox1->accessibleDescription(), why);
         QVERIFY(extraChart->Series().principal.empty());
         QCOMPARE(extraChart->Summary(), why);
         QCOMPARE(tableChart->Series().principal.size(), std::size_t{24});
         // The same loan again clears nothing more; a Compute draws both again.
-        extra.Button3Click();
-        QVERIFY(!extra.Label2->isVisible());
+        extra.Compute();
+        QVERIFY(!extra.ClearedNote->isVisible());
         QCOMPARE(extraChart->Series().principal.size(), std::size_t{20});
         QVERIFY(Activate(form2_.get()));
         QCOMPARE(extra.ListBox1->count(), 20);

@@ -64,8 +64,9 @@ TEST(ScheduleCsv, HeadingThenPlainFiguresARowALine) {
         EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + c.first.size()), c.first);
         EXPECT_EQ(csv.back(), '\n');
     }
-    const Recorder worked = Amortize(LoanOf(1000, 12, 100, 1));
-    const std::vector<std::string> lines = CsvLines(schedules::ScheduleCsv("Month", worked.rows));
+    const Recorder twelvePercent = Amortize(LoanOf(1000, 12, 100, 1));
+    const std::vector<std::string> lines =
+        CsvLines(schedules::ScheduleCsv("Month", twelvePercent.rows));
     ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(lines.back(), "12,0.00,0.00,0.00,0.00");
 }

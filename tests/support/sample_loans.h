@@ -82,6 +82,33 @@ inline constexpr Refinance kNineIntoSeven{
     "$   -46167.83",
 };
 
+// "8.5 % into 6.5 %, 15 years": 100 000 left at 8.5 % paid with 950 a month, refinanced at
+// 6.5 % over 15 years for 1 500 cash, discounted at the proposed rate.
+//   proposed payment: j = 0.065 / 12, (1 + j)^180 = 2.64420, 100000 j / (1 - 1 / 2.64420)
+//     = 541.667 / 0.621814 = 871.10 (cut to the cent);
+//   remaining life: i = 0.085 / 12, ln(950 / (950 - 708.333)) / ln(1 + i) = 193.94 months,
+//     16.16 years;
+//   monthly savings: 950 - 871.10 = 78.90;
+//   total savings: 950 * 193.92 - (1500 + 871.10 * 180) = 184224.00 - 158298.00;
+//   net present value: 78.90 for 180 months and the current loan's 950 for the 13 after them,
+//     discounted at j (9057.44 + 4498.20), less the 1500 outlay: 12055.64.
+inline constexpr Refinance kEightAndAHalfIntoSixAndAHalf{
+    "8.5 % into 6.5 %, 15 years",
+    {"8.5", "6.5", "100000", "950", "100000", "1500", "15", "6.5"},
+    "$     871.10",
+    "     16.16",
+    "     78.90",
+    "  25926.00",
+    "  12055.64",
+    {"      8.50", "      6.50", " 100000.00", "    950.00", " 100000.00", "   1500.00",
+     "     15.00"},
+    "$      950.00",
+    "$      871.10",
+    "$    12055.64",
+    "$       78.90",
+    "$    25926.00",
+};
+
 // The new-mortgage window's texts for a payment found from the other three.
 struct NewMortgage {
     const char* name;
@@ -97,6 +124,11 @@ struct NewMortgage {
 // 666.667 / (1 - 1 / 10.9357) = 666.667 / 0.908557 = 733.76.
 inline constexpr NewMortgage kEightPercentThirtyYears{
     "100 000 at 8 %, 30 years", "100000", "8", "30", "    733.76", "$      733.76"};
+
+// "100 000 at 8.5 %, 30 years": i = 0.085 / 12, (1 + i)^360 = 12.6925, so
+// 708.333 / (1 - 1 / 12.6925) = 708.333 / 0.921213 = 768.91.
+inline constexpr NewMortgage kEightAndAHalfThirtyYears{
+    "100 000 at 8.5 %, 30 years", "100000", "8.5", "30", "    768.91", "$      768.91"};
 
 // The pay-off window's three rates and the breakeven rate they give.
 struct Payoff {

@@ -18,9 +18,9 @@ namespace test_support {
 inline QStringList WindowState(const QWidget& window) {
     QStringList state;
     for (const toolkit::TEdit* edit : window.findChildren<toolkit::TEdit*>()) {
-        const char colour = edit->Color() == core::TColor::clRed      ? 'R'
-                            : edit->Color() == core::TColor::clWindow ? 'W'
-                                                                      : 'B';
+        const char colour = edit->Colour() == core::TColor::clRed      ? 'R'
+                            : edit->Colour() == core::TColor::clWindow ? 'W'
+                                                                       : 'B';
         state << QString("%1 '%2' %3").arg(edit->objectName(), edit->text()).arg(colour);
     }
     for (const QPushButton* button : window.findChildren<QPushButton*>()) {
