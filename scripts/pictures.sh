@@ -38,7 +38,7 @@ done
 # The README's pictures; the printed report's page at 60 dpi, to sit beside the windows.
 cp "$all/windows/form3-main-menu.png" "$out/main-menu.png"
 cp "$all/windows/form1-computed.png" "$out/new-mortgage.png"
-cp "$all/schedules/form2-extra-payments-source.png" "$out/amortization-table.png"
+cp "$all/schedules/form2-thirty-years.png" "$out/amortization-table.png"
 cp "$all/schedules/chart-thirty-years.png" "$out/balance-chart.png"
 cp "$all/windows/form4-computed.png" "$out/refinance.png"
 cp "$all/windows/break-even.png" "$out/break-even.png"
