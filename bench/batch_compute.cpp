@@ -6,7 +6,7 @@
 // on a fresh loan, without reading the file, splitting records or writing JSON.
 //   batch-compute CASES.csv RUNS
 // prints, for each run, the seconds one pass over the cases took. The file is one that
-// scripts/batch_cases.py writes: the header find,payment,amount,rate,life and plain fields.
+// bench/batch-cases.py writes: the header find,payment,amount,rate,life and plain fields.
 #include "core/fault.h"
 #include "core/loan.h"
 #include "core/new_mortgage_boxes.h"

@@ -5,7 +5,7 @@
 // window of 250 000 at 6.5 % paid 1 272.35 a month over 70 years (1 619 lines) on a real X
 // server, a dialog as large as the file dialog over it that closes as the user would answer,
 // and the time from the dialog's close to the window's next paint (the moment the screen is
-// clean again), and to the PDF written. Run it on Xvfb: scripts/bench-save-dialog.sh.
+// clean again), and to the PDF written. Run it on Xvfb: bench/bench-save-dialog.sh.
 #include "core/loan.h"
 #include "schedules/biweekly_window.h"
 #include "schedules/schedule_globals.h"

@@ -3,7 +3,7 @@
 
 // The least a process that writes a PDF page with Qt does: one line of a table row in the
 // reports' fixed font on a Letter page, written to the file given. The floor that
-// scripts/bench-reports.sh times the reports against.
+// bench/bench-reports.sh times the reports against.
 #include <QFont>
 #include <QGuiApplication>
 #include <QPageLayout>

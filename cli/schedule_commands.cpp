@@ -139,7 +139,7 @@ int RunBiweekly(const std::vector<std::string>& args) {
 
 const CommandSpec& AmortizeCommand() {
     static const CommandSpec command = [] {
-        CommandSpec spec{
+        CommandSpec amortize{
             "amortize",
             {"amortize --amount TEXT --rate TEXT --payment TEXT --life TEXT "
              "[--json|--csv [--csv-decimal-comma]] [--report FILE.pdf|-]",
@@ -175,9 +175,9 @@ const CommandSpec& AmortizeCommand() {
             RunAmortize,
         };
         for (const OptionSpec& extra : ExtraPaymentOptions()) {
-            spec.options.push_back(extra);
+            amortize.options.push_back(extra);
         }
-        return spec;
+        return amortize;
     }();
     return command;
 }

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # Checks that `quorvel-cli solve --batch` writes, byte for byte, what it wrote before its
 # reader, JSON and threads were made faster: 1 000 000 records of every kind
-# (scripts/batch_cases.py check: typical loans, texts as users type them, rejected figures,
+# (bench/batch-cases.py check: typical loans, texts as users type them, rejected figures,
 # faults, the rate search's bound, unreadable records, blank lines, quoted fields), one by one
 # and on every core, against the SHA-256 and exit status of the output of the program as it
 # was then (a Release build of the main branch at b99076d), since given the boxes' named fields
@@ -21,7 +21,7 @@ cmake --build "$dir" --target quorvel-cli >/dev/null
 input=$(mktemp)
 output=$(mktemp)
 trap 'rm -f "$input" "$output"' EXIT
-python3 scripts/batch_cases.py check 1000000 >"$input"
+python3 bench/batch-cases.py check 1000000 >"$input"
 failed=0
 for jobs in 1 0; do
     options=(solve --batch)

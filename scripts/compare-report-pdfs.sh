@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Quorvel Software
 # SPDX-License-Identifier: MIT
-# Compares two folders of PDF reports written by scripts/bench-reports.sh (KEEP_DIR=...) from
+# Compares two folders of PDF reports written by bench/bench-reports.sh (KEEP_DIR=...) from
 # two builds: the same page counts, the same text as pdftotext -layout lays it out, and every
 # word in the same box to the millionth of a point (pdftotext -bbox). Exit status 1 on any
 # difference.

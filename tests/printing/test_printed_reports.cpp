@@ -49,7 +49,7 @@ QList<Word> PrintedWords(int report) {
     return printing_test::Words(pdf);
 }
 
-// Where to keep the PDFs: a directory named by QUORVEL_REPORT_PREVIEWS (the preview script
+// Where to keep the PDFs: a directory named by QUORVEL_REPORT_PREVIEWS (scripts/pictures.sh
 // renders them), or a temporary one.
 QString OutputDirectory(QTemporaryDir& temporary) {
     const QString kept = qEnvironmentVariable("QUORVEL_REPORT_PREVIEWS");

@@ -52,6 +52,11 @@ int main(int argc, char** argv) {
     Save(form2, dir, QStringLiteral("form2-twelve-percent-for-a-year"));
     loan = LoanOf(100000, 8.5L, 768.91L, 30);
     form2.Close();
+    // Shown again with no other window to come from, it is activated as a user's return to it
+    // would activate it, and builds the new loan's table.
+    form2.Show();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&form2, &activate);
     Save(form2, dir, QStringLiteral("form2-thirty-years"));
     form2.List().ShowChart();
     schedules::BalanceChart& chart = *form2.List().Chart();

@@ -9,6 +9,7 @@
 // every window. QUORVEL_SOAK_SEED and QUORVEL_SOAK_ACTIONS replay or lengthen a walk.
 #include "new_mortgage/new_mortgage_window.h"
 #include "refinance/refinance_window.h"
+#include "schedules/amortization_window.h"
 #include "shell/application.h"
 #include "shell/main_menu_window.h"
 #include "tests/support/sample_loans.h"
@@ -197,6 +198,52 @@ void ComputeSample(toolkit::TForm* window,
     window->findChild<QAbstractButton*>(QLatin1String(compute))->click();
 }
 
+// The two sample loans a user who knows the figures computes.
+void ComputeSampleNewMortgage(shell::Application& app) {
+    const sample_loans::NewMortgage& loan = sample_loans::kEightPercentThirtyYears;
+    ComputeSample(app.Form1, {{"Edit2", loan.amount}, {"Edit3", loan.rate}, {"Edit4", loan.life}},
+                  "Button8", "RadioButton1");
+}
+
+void ComputeSampleRefinance(shell::Application& app) {
+    const auto& typed = sample_loans::kNineIntoSeven.typed;
+    ComputeSample(app.Form4,
+                  {{"Edit1", typed[0]},
+                   {"Edit2", typed[1]},
+                   {"Edit3", typed[2]},
+                   {"Edit4", typed[3]},
+                   {"Edit5", typed[4]},
+                   {"Edit6", typed[5]},
+                   {"Edit7", typed[6]},
+                   {"Edit13", typed[7]}},
+                  "Button1");
+}
+
+// Triggers the command `text` of `window`'s menus, as a user who picks it does.
+void Give(QWidget* window, const QString& text) {
+    for (QAction* action : window->findChildren<QAction*>()) {
+        if (action->text() == text && action->isEnabled()) {
+            action->trigger();
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no command '%1' in %2").arg(text, window->windowTitle())));
+}
+
+// Before the walk, a tour: every window that another one opens, through the command a user
+// gives, so that each is on screen and in the walk's reach whatever course the walk takes.
+void OpenEveryWindow(shell::Application& app) {
+    ComputeSampleNewMortgage(app);
+    app.Form1->findChild<QAbstractButton*>("Button5")->click(); // the Amortization Table
+    for (const char* command : {"Extra Payments...", "Show Chart...", "Loan Costs..."}) {
+        Give(app.Form2, QString::fromLatin1(command));
+    }
+    app.Form1->findChild<QAbstractButton*>("Button1")->click(); // the bi-weekly payments
+    ComputeSampleRefinance(app);
+    Give(app.Form4, QStringLiteral("Break-Even..."));
+    QCoreApplication::processEvents();
+}
+
 template <class T> QList<T*> Usable(QWidget* window) {
     QList<T*> usable;
     for (T* widget : window->findChildren<T*>()) {
@@ -267,7 +314,14 @@ private slots:
             windows << window;
         }
         QWidget* form1 = app.Windows()[1];
-        QSet<QString> reached; // the captions of the windows the walk acted on
+        QSet<QString> reached; // the captions of the windows the tour and the walk acted on
+        OpenEveryWindow(app);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        for (QWidget* window : VisibleWindows()) {
+            reached << window->windowTitle().section(QStringLiteral(" - "), 0, 0);
+        }
 
         for (int step = 0; step < actions; ++step) {
             const QList<QWidget*> visible = VisibleWindows();
@@ -317,26 +371,12 @@ private slots:
                 }
             } else if (action < 97) {
                 if (random.bounded(2) == 0) {
-                    const sample_loans::NewMortgage& loan = sample_loans::kEightPercentThirtyYears;
-                    ComputeSample(
-                        app.Form1,
-                        {{"Edit2", loan.amount}, {"Edit3", loan.rate}, {"Edit4", loan.life}},
-                        "Button8", "RadioButton1");
+                    ComputeSampleNewMortgage(app);
                     // Then one of the schedules it opens.
                     const char* schedule = random.bounded(2) ? "Button5" : "Button1";
                     app.Form1->findChild<QAbstractButton*>(schedule)->click();
                 } else {
-                    const auto& typed = sample_loans::kNineIntoSeven.typed;
-                    ComputeSample(app.Form4,
-                                  {{"Edit1", typed[0]},
-                                   {"Edit2", typed[1]},
-                                   {"Edit3", typed[2]},
-                                   {"Edit4", typed[3]},
-                                   {"Edit5", typed[4]},
-                                   {"Edit6", typed[5]},
-                                   {"Edit7", typed[6]},
-                                   {"Edit13", typed[7]}},
-                                  "Button1");
+                    ComputeSampleRefinance(app);
                 }
             } else {
                 // Show a window that is hidden, as its opener would.

@@ -5,7 +5,7 @@
 # made, the main menu on the screen) against bench/startup/bare-label, a bare Qt window with
 # one label, in turns on a private X server; RUNS runs each, min / median / max in MiB, the
 # anonymous and file-backed parts, and the ratio of the medians. Both from one Release build.
-#   scripts/bench-memory.sh [RUNS] [BUILD_DIR]
+#   bench/bench-memory.sh [RUNS] [BUILD_DIR]
 # Where the difference lies: HEAPTRACK=1 also writes a heap profile of each (heaptrack_print
 # reads them), and the resident pages of every mapping are in DIR/smaps-*.txt.
 set -euo pipefail
@@ -17,4 +17,4 @@ cmake --build "$dir" --target quorvel bare-label >/dev/null
 out=$(mktemp -d)
 export BENCH_OUT=$out BENCH_RUNS=$runs BENCH_HEAPTRACK=${HEAPTRACK:-}
 export BENCH_PROGRAMS="$PWD/$dir/bench/startup/bare-label $PWD/$dir/shell/quorvel"
-scripts/with-xvfb.sh /usr/bin/python3 scripts/bench_memory.py
+scripts/with-xvfb.sh /usr/bin/python3 bench/bench-memory.py

@@ -4,7 +4,7 @@
 # How long Save Report as PDF of a 1 619-line bi-weekly table keeps its dialog on the screen,
 # on a private X server without and with a window manager: min / median / max in milliseconds
 # from the dialog's close to the window's next paint and to the PDF written.
-#   scripts/bench-save-dialog.sh [ROUNDS] [BUILD_DIR]
+#   bench/bench-save-dialog.sh [ROUNDS] [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-21}

@@ -8,7 +8,7 @@
 # follows the server's Damage reports and reads the window's pixels back until a frame is
 # there, then kills the program (teardown is not counted). The two programs take turns, RUNS
 # times each after two warm-up runs; prints min / median / max and the ratio of the medians.
-#   scripts/bench-startup.sh [RUNS] [BUILD_DIR]
+#   bench/bench-startup.sh [RUNS] [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-31}

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Quorvel Software
 # SPDX-License-Identifier: MIT
 """The resident memory of programs three seconds after they start, on the X server of
-scripts/with-xvfb.sh, in turns; run by scripts/bench-memory.sh, which sets BENCH_PROGRAMS
+scripts/with-xvfb.sh, in turns; run by bench/bench-memory.sh, which sets BENCH_PROGRAMS
 (the yardstick first), BENCH_RUNS, BENCH_OUT and BENCH_HEAPTRACK."""
 import collections, os, signal, statistics, subprocess, time
 out, runs = os.environ["BENCH_OUT"], int(os.environ["BENCH_RUNS"])

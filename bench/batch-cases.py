@@ -4,9 +4,9 @@
 """Writes `quorvel-cli solve --batch` input to standard output, the same bytes on every run and
 every Python 3 (its own generator, not the random module).
 
-  batch_cases.py loans UNKNOWN COUNT   typical loans whose figures agree, all finding UNKNOWN (payment, amount,
+  batch-cases.py loans UNKNOWN COUNT   typical loans whose figures agree, all finding UNKNOWN (payment, amount,
                                        rate or life; "mixed" takes the four in turn at random)
-  batch_cases.py check COUNT           every kind of record the reader and a Compute meet:
+  batch-cases.py check COUNT           every kind of record the reader and a Compute meet:
                                        typical loans, texts as users type them, rejected
                                        figures, faults, odd columns, blank lines, quoted fields
 """

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 """Whole-process timing of `quorvel-cli solve --batch`, its output into a pipe read by cat.
 
-  bench_batch.py CLI CASES RUNS PARALLEL_CASES [JOBS...]
+  bench-batch.py CLI CASES RUNS PARALLEL_CASES [JOBS...]
 
 For each unknown (and a mix of the four) it times CASES typical loans with --jobs 1 and prints
 the microseconds a case, min / median / max of RUNS; with BATCH_COMPUTE=PATH (bench/batch-compute
@@ -30,7 +30,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 def cases_file(find, count, hostile_bytes=0):
     handle = tempfile.NamedTemporaryFile(prefix="quorvel-batch-", suffix=".csv", delete=False)
-    subprocess.run([sys.executable, os.path.join(HERE, "batch_cases.py"), "loans", find,
+    subprocess.run([sys.executable, os.path.join(HERE, "batch-cases.py"), "loans", find,
                     str(count)], stdout=handle, check=True)
     if hostile_bytes:
         chunk = b"," * (1 << 20)

@@ -5,7 +5,7 @@
 # RUNS times after two warm-up runs, in turns with bench/pdf-floor (a process that writes a
 # one-line PDF page with Qt, the floor); prints min / median / max in milliseconds and each
 # median against the floor's.
-#   scripts/bench-reports.sh [RUNS] [BUILD_DIR]
+#   bench/bench-reports.sh [RUNS] [BUILD_DIR]
 # CLI="OLD NEW" times those executables instead of building one, taking turns run by run (a
 # before-and-after on a shared machine); KEEP_DIR=DIR leaves the PDF files there, one folder
 # an executable (compare them with scripts/compare-report-pdfs.sh).

@@ -6,7 +6,7 @@
 # Core only, built in the same run with the same flags; the runs of all of them interleaved.
 # Prints min / median / max in milliseconds and each median against the baseline's (goal:
 # at most 1.5). A second program (e.g. an older build) may be timed beside it.
-#   scripts/bench-oneshot.sh [RUNS] [BUILD_DIR] [OTHER_QUORVEL_CLI]
+#   bench/bench-oneshot.sh [RUNS] [BUILD_DIR] [OTHER_QUORVEL_CLI]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-101}
