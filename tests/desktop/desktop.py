@@ -209,6 +209,17 @@ class Application:
                    f'"{caption}" to become the active window')
         return window
 
+    def type_new_mortgage(self):
+        """Opens the new-mortgage window from the main menu, chooses the payment as the
+        quantity to find and types 100 000 at 8.5 % for 30 years, leaving the keyboard in the
+        life's box; gives the window's id."""
+        key("alt+n")
+        form1 = self.wait_active("Computing a New Mortgage")
+        click(form1, 200, 55)  # the payment is the quantity to find
+        click(form1, 370, 86)  # Edit2
+        type_text("100000\t8.5\t30")
+        return form1
+
     def exit_status(self):
         return self.process.wait(timeout=TIMEOUT)
 

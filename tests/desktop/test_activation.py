@@ -56,11 +56,7 @@ class Activation(unittest.TestCase):
                 self.assertLess(first_line_brightness(window, list_top), 0.9)
 
     def computeNewMortgage(self):
-        key("alt+n")
-        form1 = self.app.wait_active(FORM1)
-        click(form1, 200, 55)  # the payment is the quantity to find
-        click(form1, 370, 86)  # Edit2
-        type_text("100000\t8.5\t30")
+        form1 = self.app.type_new_mortgage()
         key("Return")
         return form1
 

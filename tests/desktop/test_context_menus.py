@@ -11,7 +11,7 @@ import unittest
 import pyatspi
 
 import desktop
-from desktop import MAIN_CAPTION, click, key, type_text
+from desktop import MAIN_CAPTION, click, key
 
 APP = sys.argv.pop(1)
 
@@ -106,11 +106,7 @@ class ContextMenus(unittest.TestCase):
         self.app.wait_gone(FORM4)
         click(self.menu, 4, 4)
         self.app.wait_active(MAIN_CAPTION)
-        key("alt+n")
-        form1 = self.app.wait_active(FORM1)
-        click(form1, 200, 55)  # the payment is the quantity to find
-        click(form1, 370, 86)  # Edit2
-        type_text("100000\t8.5\t30")
+        form1 = self.app.type_new_mortgage()
         key("Return")
         key("alt+t")
         self.app.wait_active(FORM2)

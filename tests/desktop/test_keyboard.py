@@ -27,13 +27,9 @@ class Keyboard(unittest.TestCase):
     def open_table(self):
         """Computes 100 000 at 8.5 % for 30 years, types a new amount and presses Enter on
         Payment Table: the table opens, and nothing is computed."""
-        key("alt+n")
-        form1 = self.app.wait_active(FORM1)
+        form1 = self.app.type_new_mortgage()
         amount = desktop.accessible(desktop.accessible_window(self.root, FORM1),
                                     "Amount of Mortgage", "text").queryText()
-        click(form1, 200, 55)  # the payment is the quantity to find
-        click(form1, 370, 86)  # Edit2
-        type_text("100000\t8.5\t30")
         key("Return")  # from a box: Compute, the default button
         desktop.wait_until(lambda: amount.getText(0, -1).strip() == "100000.00", "the Compute")
         # A new amount, then Enter on Payment Table: the table opens, nothing is computed.
