@@ -23,6 +23,7 @@ namespace loan_costs {
 namespace {
 
 using toolkit::DesignFont;
+using toolkit::FormFont;
 
 // The rows of the boxes and figures: 24 pixels apart below the columns' headings.
 constexpr int kTop = 30;
@@ -31,10 +32,6 @@ constexpr int kBoxHeight = 22;
 // The lender's schedule a line: the month in 4 characters, then seven figures in 13.
 constexpr int kMonthWidth = 4;
 constexpr int kFigureWidth = 13;
-
-QFont FormFont() {
-    return DesignFont("MS Sans Serif", 13);
-}
 
 constexpr int RowTop(int row) {
     return kTop + row * kRowPitch;

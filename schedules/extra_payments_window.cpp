@@ -24,6 +24,7 @@ namespace schedules {
 namespace {
 
 using toolkit::DesignFont;
+using toolkit::FormFont;
 
 constexpr int kRowHeight = 28;
 // The designed client height, and the list's: on a screen with less room the list gives up
@@ -32,10 +33,6 @@ constexpr int kClientHeight = 618;
 constexpr int kListTop = 354;
 constexpr int kListHeight = 211;
 constexpr int kLeastListHeight = 76;
-
-QFont FormFont() {
-    return DesignFont("MS Sans Serif", 13);
-}
 
 QString Money(core::Extended value) {
     return QString::fromStdString(core::NumberToText(value, 0, 2));

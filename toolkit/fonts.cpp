@@ -39,6 +39,10 @@ QFont DesignFont(const QString& family, int pixelHeight, bool bold, bool italic)
     return font;
 }
 
+QFont FormFont() {
+    return DesignFont(QStringLiteral("MS Sans Serif"), 13);
+}
+
 QFont DesignFont(const reports::FontDescription& font) {
     return DesignFont(QString::fromStdString(font.family), font.pixelSize, font.bold, font.italic);
 }

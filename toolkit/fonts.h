@@ -16,6 +16,9 @@ namespace toolkit {
 QFont DesignFont(const QString& family, int pixelHeight, bool bold = false, bool italic = false);
 // The same for a font of a report's font table.
 QFont DesignFont(const reports::FontDescription& font);
+// The boxes' and labels' font of the windows without a design table of their own (Extra
+// Payments, Loan Costs): MS Sans Serif at 13 pixels.
+QFont FormFont();
 
 // Maps the design tables' families to the metric-compatible faces Debian installs
 // (fonts-liberation2) so that texts keep the widths the layouts were drawn for.

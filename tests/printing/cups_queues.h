@@ -4,6 +4,7 @@
 #pragma once
 
 #include "pdf_reader.h"
+#include "toolkit/print_dialog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -92,6 +93,18 @@ struct ExtraQueue {
     QString name;
     bool ok = false;
 };
+
+// A print dialog's answer: `queue`, chosen after the print service's command `command` (a
+// program and its arguments, to which the queue's name is added) has run, as when the queue is
+// stopped or removed while the dialog is open.
+inline auto ChooseQueueAfter(const QString& command, const QString& queue) {
+    return [command, queue](const toolkit::PrintDialogShown&) {
+        QStringList arguments = command.split(' ');
+        const QString program = arguments.takeFirst();
+        Cups(program, arguments << queue);
+        return toolkit::PrintDialogAnswer{true, queue, QString()};
+    };
+}
 
 // Every job the queue ever had, done or not.
 inline QString JobsOf(const QString& queue) {

@@ -27,7 +27,7 @@
 #include <QtTest>
 #include <memory>
 
-using printing_test::Cups;
+using printing_test::ChooseQueueAfter;
 using printing_test::ExtraQueue;
 using printing_test::JobsOf;
 using printing_test::kQueue;
@@ -184,12 +184,7 @@ void ChartPrinting::aQueueThatCannotTakeTheJob() {
     QVERIFY(queue.ok);
     test_support::DialogScript boxes;
     {
-        const toolkit::ScopedPrintDialogHandler dialog([&](const toolkit::PrintDialogShown&) {
-            QStringList arguments = command.split(' ');
-            const QString program = arguments.takeFirst();
-            Cups(program, arguments << queue.name);
-            return toolkit::PrintDialogAnswer{true, queue.name, QString()};
-        });
+        const toolkit::ScopedPrintDialogHandler dialog(ChooseQueueAfter(command, queue.name));
         charts->Named(chart).print();
     }
     QCOMPARE(boxes.Texts(), QStringList{"Printer selected is not valid."});

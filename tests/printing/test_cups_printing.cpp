@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QtTest>
 
+using printing_test::ChooseQueueAfter;
 using printing_test::Cups;
 using printing_test::ExtraQueue;
 using printing_test::JobsOf;
@@ -118,12 +119,7 @@ void CupsPrinting::aQueueThatCannotTakeTheJob() {
     toolkit::TPrintDialog PrintDialog1;
     test_support::DialogScript boxes;
     {
-        const toolkit::ScopedPrintDialogHandler dialog([&](const toolkit::PrintDialogShown&) {
-            QStringList arguments = command.split(' ');
-            const QString program = arguments.takeFirst();
-            Cups(program, arguments << queue.name);
-            return toolkit::PrintDialogAnswer{true, queue.name, QString()};
-        });
+        const toolkit::ScopedPrintDialogHandler dialog(ChooseQueueAfter(command, queue.name));
         toolkit::guarded([&] {
             toolkit::PrintReport(nullptr, PrintDialog1, printer,
                                  samples.Body(SampleReports::Payoff));
