@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -72,13 +73,19 @@ constexpr auto kMostForFive = [] {
     return most;
 }();
 
+// 10^0 to 10^22, each exact in a double.
+constexpr auto kExactPowersOfTen = [] {
+    std::array<double, 23> powers{};
+    double power = 1;
+    for (double& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
 constexpr std::uint64_t kSixteenDigits = 10000000000000000u;    // 10^16
 constexpr std::uint64_t kSeventeenDigits = 100000000000000000u; // 10^17
-
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233"
-    "34353637383940414243444546474849505152535455565758596061626364656667"
-    "6869707172737475767778798081828384858687888990919293949596979899";
 
 // m * 2^-k * 10^shift rounded to a whole number half to even, exactly: m * 5^shift * 2^(shift-k)
 // in 128 bits, the bits shifted out deciding the rounding. False when the product does not fit.
@@ -116,6 +123,31 @@ bool ScaledDigits(std::uint64_t m, int k, int shift, std::uint64_t& digits) {
     return true;
 }
 
+// The eight decimal digits of n < 10^8 as the bytes of a word, each digit's value (0 to 9),
+// the first digit in the lowest byte: two groups of four, then four of two, then eight of one,
+// each split side by side in lanes of the word by a multiplication that divides exactly in the
+// range it is used (x * 10486 >> 20 is x / 100 below 10^4, x * 103 >> 10 is x / 10 below 100).
+constexpr std::uint64_t EightDigitValues(std::uint32_t n) {
+    const std::uint64_t fours = n / 10000 | std::uint64_t{n % 10000} << 32;
+    const std::uint64_t hundreds = (fours * 10486 >> 20) & 0x0000007F0000007Fu;
+    const std::uint64_t twos = hundreds | (fours - 100 * hundreds) << 16;
+    const std::uint64_t tens = (twos * 103 >> 10) & 0x000F000F000F000Fu;
+    return tens | (twos - 10 * tens) << 8;
+}
+static_assert(EightDigitValues(12345678) == 0x0807060504030201u);
+
+// Writes the digits of EightDigitValues as characters, the first at `out`.
+void StoreEightDigits(char* out, std::uint64_t values) {
+    const std::uint64_t characters = values + 0x3030303030303030u; // each value plus '0'
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out, &characters, 8); // the lowest byte first
+    } else {
+        for (int i = 0; i < 8; ++i) {
+            out[i] = static_cast<char>(characters >> (8 * i));
+        }
+    }
+}
+
 // Writes the 17 significant digits of a double as "%.17g" does, without a general conversion:
 // the value is m * 2^-k, and its 17 digits at decimal exponent X are m * 10^(16-X) * 2^-k
 // rounded half to even, as printf rounds the exact value, which ScaledDigits finds exactly
@@ -138,6 +170,12 @@ bool AppendSeventeenDigits(char*& end, double value) {
     const int binaryExponent = static_cast<int>(std::bit_width(m)) - 1 - k; // of the first bit
     // 646456993 / 2^31 is log10(2) to ten digits, close enough for every double's exponent.
     int decimalExponent = static_cast<int>((std::int64_t{binaryExponent} * 646456993) >> 31);
+    // The estimate is one low from 10^n up to the next power of two (100000 to 131072): the
+    // exact powers of ten a double holds tell, so that the digits are mostly found at once.
+    if (decimalExponent >= -1 && decimalExponent < 22 &&
+        std::fabs(value) >= kExactPowersOfTen[static_cast<std::size_t>(decimalExponent + 1)]) {
+        ++decimalExponent;
+    }
     std::uint64_t digits = 0;
     // A value that rounds up into the next decade (9.99...97 to 10.0...0) is one more in the
     // exponent, where it rounds to 10^16.
@@ -153,43 +191,38 @@ bool AppendSeventeenDigits(char*& end, double value) {
             break;
         }
     }
-    // The 17 digits as a first digit and four groups of four, which convert side by side.
-    char text[18];
-    const auto high = static_cast<std::uint32_t>(digits / 100000000); // 9 digits
-    const auto low = static_cast<std::uint32_t>(digits % 100000000);  // 8 digits
-    const std::uint32_t groups[4] = {high / 10000 % 10000, high % 10000, low / 10000, low % 10000};
-    text[0] = static_cast<char>('0' + high / 100000000);
-    for (int group = 0; group < 4; ++group) {
-        std::memcpy(text + 1 + 4 * group, kDigitPairs + 2 * (groups[group] / 100), 2);
-        std::memcpy(text + 3 + 4 * group, kDigitPairs + 2 * (groups[group] % 100), 2);
-    }
-    int count = 17; // significant digits, trailing zeros dropped
-    while (count > 1 && text[count - 1] == '0') {
-        --count;
-    }
+    // The 17 digits: the first, then two words of eight; trailing zeros dropped, counted from
+    // the highest byte of the last word that is not all zeros.
+    char text[17];
+    const std::uint64_t rest = digits % kSixteenDigits;
+    const std::uint64_t first = EightDigitValues(static_cast<std::uint32_t>(rest / 100000000));
+    const std::uint64_t second = EightDigitValues(static_cast<std::uint32_t>(rest % 100000000));
+    text[0] = static_cast<char>('0' + digits / kSixteenDigits);
+    StoreEightDigits(text + 1, first);
+    StoreEightDigits(text + 9, second);
+    const int count = second != 0  ? 17 - std::countl_zero(second) / 8
+                      : first != 0 ? 9 - std::countl_zero(first) / 8
+                                   : 1;
+    // The room for the value (kJsonValueRoom) takes the whole 17 or 16 digits copied at once
+    // and then cut to what is kept; the digits after the kept ones are all zeros.
     char* out = end;
     if (value < 0) {
         *out++ = '-';
     }
     if (decimalExponent >= -4 && decimalExponent < 17) {
         if (decimalExponent < 0) {
-            *out++ = '0';
-            *out++ = '.';
-            for (int i = -1; i > decimalExponent; --i) {
-                *out++ = '0';
-            }
-            std::memcpy(out, text, static_cast<std::size_t>(count));
+            std::memcpy(out, "0.000", 5);
+            out += 1 - decimalExponent; // "0." and the zeros after the point
+            std::memcpy(out, text, 17);
             out += count;
         } else {
             const int integerDigits = decimalExponent + 1;
-            for (int i = 0; i < integerDigits; ++i) {
-                *out++ = i < count ? text[i] : '0';
-            }
+            std::memcpy(out, text, 17);
+            out += integerDigits;
             if (count > integerDigits) {
-                *out++ = '.';
-                std::memcpy(out, text + integerDigits,
-                            static_cast<std::size_t>(count - integerDigits));
-                out += count - integerDigits;
+                *out = '.';
+                std::memcpy(out + 1, text + integerDigits, 16);
+                out += 1 + count - integerDigits;
             }
         }
     } else {

@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace cli {
@@ -41,6 +43,21 @@ bool FdWriter::Flush() {
     }
     buffer_.clear();
     return error_ == 0;
+}
+
+void FdWriter::WidenPipe() {
+    struct stat status {};
+    if (fstat(fd_, &status) != 0 || !S_ISFIFO(status.st_mode)) {
+        return;
+    }
+    // A user past the system's total of pipe pages for unprivileged users is refused the
+    // larger sizes; the next smaller one may still be had.
+    for (int size = 1 << 20; size > 1 << 16; size >>= 1) {
+        const int now = fcntl(fd_, F_GETPIPE_SZ);
+        if (now < 0 || now >= size || fcntl(fd_, F_SETPIPE_SZ, size) >= 0) {
+            return;
+        }
+    }
 }
 
 void FdWriter::WriteAll(const char* data, std::size_t size) {

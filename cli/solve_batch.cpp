@@ -140,17 +140,18 @@ public:
                 Reject(chunk, lineNumber, "find must be payment, amount, rate or life");
                 continue;
             }
-            SolveCase input;
-            input.unknown = *unknown;
-            input.boxes = {field(1), field(2), field(3), field(4), ""};
-            const SolveRun run = RunSolveCase(input);
+            for (std::size_t box = 0; box < 4; ++box) {
+                run_.boxes[box] = field(box + 1);
+            }
+            run_.boxes[4].clear();
+            RunSolveCase(*unknown, run_);
             if (output_ == BatchOutput::JsonLines) {
-                AppendSolveJson(chunk.out, run);
+                AppendSolveJson(chunk.out, run_);
                 chunk.out += '\n';
             } else {
-                AppendBatchCsvRecord(chunk.out, lineNumber, find, run, CsvStyle());
+                AppendBatchCsvRecord(chunk.out, lineNumber, find, run_, CsvStyle());
             }
-            chunk.status = std::max(chunk.status, SolveExitStatus(run));
+            chunk.status = std::max(chunk.status, SolveExitStatus(run_));
         }
     }
 
@@ -172,6 +173,7 @@ private:
     const Header& header_;
     const BatchOutput output_;
     std::vector<std::string> fields_;
+    SolveRun run_; // each case's run, its strings' room kept from one case to the next
     const std::string empty_;
 };
 
@@ -406,6 +408,7 @@ int RunBatch(LineReader& reader, const Header& header, FdWriter& out, int jobs,
 
 int RunSolveBatch(int in, FdWriter& out, int jobs, BatchOutput output) {
     try {
+        out.WidenPipe(); // a batch writes about 380 bytes a case
         LineReader reader(in, "standard input", kLongestRecord);
         const Header header = ReadHeader(reader);
         if (output != BatchOutput::JsonLines) {

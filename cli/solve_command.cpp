@@ -79,17 +79,29 @@ std::optional<core::Unknown> UnknownNamed(const std::string& name) {
 
 SolveRun RunSolveCase(const SolveCase& input) {
     SolveRun run;
+    run.boxes = input.boxes;
+    RunSolveCase(input.unknown, run);
+    return run;
+}
+
+void RunSolveCase(core::Unknown unknown, SolveRun& run) {
+    run.outcome = {};
+    run.loan = {};
+    std::string numText = std::move(run.cells.NumText); // its room, for the next case
+    numText.clear();
+    run.cells = {};
+    run.cells.NumText = std::move(numText);
+    run.fault.reset();
     core::NewMortgageBoxes view;
-    view.texts = input.boxes;
+    view.texts = std::move(run.boxes);
     core::RateSearchCells search;
     try {
-        run.outcome = core::SolveNewMortgage(input.unknown, view, run.loan, run.cells, search);
+        run.outcome = core::SolveNewMortgage(unknown, view, run.loan, run.cells, search);
     } catch (const core::Fault& fault) {
         run.fault = core::FaultBoxText(fault);
     }
-    run.boxes = view.texts;
-    run.message = view.message;
-    return run;
+    run.boxes = std::move(view.texts);
+    run.message = std::move(view.message);
 }
 
 int SolveExitStatus(const SolveRun& run) {

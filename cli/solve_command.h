@@ -29,6 +29,10 @@ struct SolveRun {
 
 SolveRun RunSolveCase(const SolveCase& input);
 
+// The same Compute in place, for a caller that runs many: `run.boxes` hold the texts as typed
+// on entry and the texts after the Compute on return; the rest of `run` starts afresh.
+void RunSolveCase(core::Unknown unknown, SolveRun& run);
+
 // The option whose box a rejected run refused ("amount"), or nullptr.
 const char* RefusedOption(const SolveRun& run);
 
