@@ -3,6 +3,8 @@
 
 #include "json.h"
 
+#include "core/powers.h"
+
 #include <array>
 #include <bit>
 #include <charconv>
@@ -54,15 +56,7 @@ std::size_t Utf8SequenceLength(std::string_view text) {
 
 __extension__ typedef unsigned __int128 Wide; // GCC and Clang: exact products up to 2^128
 
-constexpr auto kPowersOfFive = [] {
-    std::array<Wide, 38> powers{};
-    Wide power = 1;
-    for (Wide& p : powers) {
-        p = power;
-        power *= 5;
-    }
-    return powers;
-}();
+constexpr auto kPowersOfFive = core::PowersOf<Wide, 38>(5);
 
 // The largest significand whose product with 5^n still fits 128 bits.
 constexpr auto kMostForFive = [] {
@@ -74,15 +68,7 @@ constexpr auto kMostForFive = [] {
 }();
 
 // 10^0 to 10^22, each exact in a double.
-constexpr auto kExactPowersOfTen = [] {
-    std::array<double, 23> powers{};
-    double power = 1;
-    for (double& p : powers) {
-        p = power;
-        power *= 10;
-    }
-    return powers;
-}();
+constexpr auto kExactPowersOfTen = core::PowersOf<double, 23>(10);
 
 constexpr std::uint64_t kSixteenDigits = 10000000000000000u;    // 10^16
 constexpr std::uint64_t kSeventeenDigits = 100000000000000000u; // 10^17

@@ -3,6 +3,8 @@
 
 #include "number_to_text.h"
 
+#include "powers.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -19,15 +21,7 @@ constexpr std::uint64_t kEighteenDigits = 1000000000000000000ULL; // 10^18
 // 10^n in extended, by repeated multiplication by ten; exact up to 10^27, whose table the
 // compiler fills with the same products.
 Extended PowerOfTen(int n) {
-    static constexpr auto kExact = [] {
-        std::array<Extended, 28> powers{};
-        Extended power = 1;
-        for (Extended& p : powers) {
-            p = power;
-            power *= 10;
-        }
-        return powers;
-    }();
+    static constexpr auto kExact = PowersOf<Extended, 28>(10);
     if (n >= 0 && n < static_cast<int>(kExact.size())) {
         return kExact[static_cast<std::size_t>(n)];
     }
