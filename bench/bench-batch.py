@@ -81,8 +81,9 @@ def against_compute(cli, compute, count, runs):
         finally:
             os.unlink(path)
         ratio = statistics.median(batch) / statistics.median(arithmetic)
+        fastest = min(batch) / min(arithmetic)
         print(f"  {find:8} batch {figures(batch, 1e6 / count, 'us')}   Compute "
-              f"{figures(arithmetic, 1e6 / count, 'us')}   {ratio:.2f}x")
+              f"{figures(arithmetic, 1e6 / count, 'us')}   {ratio:.2f}x (minima {fastest:.2f}x)")
 
 
 def figures(values, scale, unit):

@@ -84,8 +84,10 @@ Header ReadHeader(LineReader& in) {
     return header;
 }
 
-// A run of input lines, and the output they give.
-struct Chunk {
+// A run of input lines, and the output they give. Each chunk has cache lines of its own: the
+// workers solving neighbouring chunks write their outputs' lengths and statuses case after
+// case, and sharing a line would make them take it from each other every time.
+struct alignas(64) Chunk {
     long firstLine = 0;
     std::string text;                                // the lines, one after the other
     std::vector<std::pair<std::size_t, bool>> lines; // each line's end in text; overlong

@@ -51,6 +51,19 @@ int DecimalExponentEstimate(Extended magnitude) {
     return static_cast<int>((binary * 646456993) >> 31);
 }
 
+// A whole number from 1 to 2^63 - 1 in the extended format as an integer: its 64-bit
+// significand without the bits below the point, read from the format itself (a cast would
+// change the x87's rounding mode and back, llrint is a call into the maths library).
+std::uint64_t WholeNumber(Extended whole) {
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&significand, &whole, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&whole) + 8,
+                sizeof signAndExponent);
+    const int exponent = (signAndExponent & 0x7FFF) - 16383; // 0 to 62
+    return significand >> (63 - exponent);
+}
+
 // The magnitude as an 18-digit whole number `digits` and the decimal exponent of its first
 // digit: magnitude ~ digits * 10^(exponent10 - 17). The scaling runs in extended precision and
 // the result is rounded to nearest, ties to even (rint rounds as nearbyint does; it only
@@ -72,9 +85,7 @@ void EighteenDigits(Extended magnitude, std::uint64_t& digits, int& exponent10) 
             --exponent10;
             continue;
         }
-        // whole is a whole number below 2^63: llrint converts it as it is, without the change of
-        // rounding mode that a cast to an integer costs on the x87.
-        digits = static_cast<std::uint64_t>(std::llrint(whole));
+        digits = WholeNumber(whole);
         return;
     }
     digits = static_cast<std::uint64_t>(std::rint(17 - exponent10 >= 0

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace core {
 
@@ -21,22 +23,29 @@ Extended RoundToReal48(Extended value) {
         throw Fault(FaultKind::Overflow);
     }
     const bool negative = value < 0;
-    int exponent2 = 0;
-    // frexp gives 0.5 <= f < 1; the stored form counts the exponent of 1 <= m < 2.
-    const Extended fraction = std::frexp(negative ? -value : value, &exponent2);
-    int e = exponent2 - 1;
+    // The extended format's fields: a 64-bit significand whose first bit is the integer bit
+    // (set for every normal value) and a biased 15-bit exponent, m * 2^(e - 63). A zero
+    // exponent field holds magnitudes below 2^-16382, long flushed.
+    std::uint64_t bits = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&value) + 8,
+                sizeof signAndExponent);
+    if ((signAndExponent & 0x7FFF) == 0) {
+        return 0;
+    }
+    int e = (signAndExponent & 0x7FFF) - 16383;
     if (e <= -129) {
         return 0;
     }
     if (e >= 127) {
         throw Fault(FaultKind::Overflow);
     }
-    // 40 significant bits as a whole number in [2^39, 2^40); the first dropped bit decides,
-    // and a tie goes away from zero. The scaling by 2^40 and the addition of one half are
-    // exact at this magnitude.
-    Extended significand = std::floor(fraction * 0x1p40L + 0.5L);
-    if (significand == 0x1p40L) {
-        significand = 0x1p39L;
+    // 40 significant bits as a whole number in [2^39, 2^40]; the first dropped bit decides,
+    // and a tie goes away from zero.
+    std::uint64_t significand = (bits >> 24) + ((bits >> 23) & 1);
+    if (significand == std::uint64_t{1} << 40) {
+        significand = std::uint64_t{1} << 39;
         ++e;
         if (e > 126) {
             throw Fault(FaultKind::Overflow);
@@ -50,7 +59,8 @@ Extended RoundToReal48(Extended value) {
         }
         return powers;
     }();
-    const Extended magnitude = significand * kPowersOfTwo[static_cast<std::size_t>(e + 128)];
+    const Extended magnitude =
+        static_cast<Extended>(significand) * kPowersOfTwo[static_cast<std::size_t>(e + 128)];
     return negative ? -magnitude : magnitude;
 }
 
