@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cases=${1:-100000}
-runs=${2:-5}
+runs=${2:-7}
 parallel_cases=${3:-1000000}
 dir=${4:-build-bench}
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null

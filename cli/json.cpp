@@ -233,11 +233,7 @@ bool AppendSeventeenDigits(char*& end, double value) {
 
 } // namespace
 
-std::size_t JsonStringRoom(std::string_view text) {
-    // Each byte takes at most six: a control byte is written \u00XX.
-    if (text.size() <= 256) {
-        return 2 + 6 * text.size();
-    }
+std::size_t LongJsonStringRoom(std::string_view text) {
     // A long text is measured by writing it a piece at a time: a UTF-8 sequence cut between
     // two pieces counts as bytes replaced, which only makes the room larger.
     std::size_t room = 2;
@@ -317,21 +313,35 @@ std::string JsonString(std::string_view text) {
     return out;
 }
 
-char* WriteJsonValue(char* out, core::Extended value) {
+namespace {
+
+// A double as the JSON string of its 17 significant digits.
+char* WriteDoubleValue(char* out, double value) {
     *out++ = '"';
-    const double narrow = static_cast<double>(value);
-    if (static_cast<core::Extended>(narrow) == value) {
-        if (!AppendSeventeenDigits(out, narrow)) {
-            out =
-                std::to_chars(out, out + kJsonValueRoom - 2, narrow, std::chars_format::general, 17)
-                    .ptr;
-        }
-    } else {
-        const int length = std::snprintf(out, kJsonValueRoom - 2, "%.17Lg", value);
-        out += length > 0 ? length : 0;
+    if (!AppendSeventeenDigits(out, value)) {
+        out =
+            std::to_chars(out, out + kJsonValueRoom - 2, value, std::chars_format::general, 17).ptr;
     }
     *out++ = '"';
     return out;
+}
+
+} // namespace
+
+char* WriteJsonValue(char* out, core::Extended value) {
+    const double narrow = static_cast<double>(value);
+    if (static_cast<core::Extended>(narrow) == value) {
+        return WriteDoubleValue(out, narrow);
+    }
+    *out++ = '"';
+    const int length = std::snprintf(out, kJsonValueRoom - 2, "%.17Lg", value);
+    out += length > 0 ? length : 0;
+    *out++ = '"';
+    return out;
+}
+
+char* WriteJsonValue(char* out, core::Real48 value) {
+    return WriteDoubleValue(out, static_cast<double>(value.value())); // 40 bits: exact
 }
 
 void AppendJsonValue(std::string& out, core::Extended value) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/extended.h"
+#include "core/real48.h"
 
 #include <cstddef>
 #include <string>
@@ -19,7 +20,11 @@ void AppendJsonString(std::string& out, std::string_view text);
 std::string JsonString(std::string_view text);
 // The same written at `out`, which has room for JsonStringRoom(text) bytes; returns the end.
 char* WriteJsonString(char* out, std::string_view text);
-std::size_t JsonStringRoom(std::string_view text);
+std::size_t LongJsonStringRoom(std::string_view text);
+inline std::size_t JsonStringRoom(std::string_view text) {
+    // Each byte takes at most six: a control byte is written \u00XX.
+    return text.size() <= 256 ? 2 + 6 * text.size() : LongJsonStringRoom(text);
+}
 
 // Appends a value as a JSON string of its 17 significant digits, exactly as "%.17Lg" gives
 // them. A value that is also a double (every stored Real48 is) takes the shortcut of
@@ -29,6 +34,8 @@ std::string JsonValue(core::Extended value);
 // The same written at `out`, which has room for kJsonValueRoom bytes; returns the end.
 inline constexpr std::size_t kJsonValueRoom = 48;
 char* WriteJsonValue(char* out, core::Extended value);
+// A stored figure, which is always a double too.
+char* WriteJsonValue(char* out, core::Real48 value);
 
 // Builds one JSON object on one line, members in the order they are added.
 class JsonObject {

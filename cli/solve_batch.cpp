@@ -222,7 +222,9 @@ int RunSequential(LineReader& in, const Header& header, FdWriter& out, BatchOutp
 }
 
 // The cases on worker threads: this thread reads chunks into a ring of slots, the workers
-// solve them in any order, and a writer thread writes them out in input order. The ring holds
+// solve them in any order, and they are written out in input order by the worker that solved
+// the next one to go out (and goes on with those after it that are solved too), so that most
+// output leaves from the processor that wrote it, and no thread waits only to write. The ring holds
 // four chunks a worker, which bounds the memory whatever the length of the input. The threads
 // are those the system lets the process start: Start() says how many.
 class ParallelBatch {
@@ -234,12 +236,10 @@ public:
     ParallelBatch& operator=(const ParallelBatch&) = delete;
     ~ParallelBatch() { Finish(); }
 
-    // Starts the writer and up to `jobs` workers; the number of workers started, 0 when not
-    // even the writer and one worker could start. `why` gets the system's reason for a thread
-    // that could not start.
+    // Starts up to `jobs` workers; the number started, 0 when none could start. `why` gets the
+    // system's reason for a thread that could not start.
     int Start(int jobs, std::string& why) {
         try {
-            writer_ = std::thread([this] { Guarded([this] { WriteInOrder(); }); });
             for (int i = 0; i < jobs; ++i) {
                 workers_.emplace_back([this] { Guarded([this] { Work(); }); });
             }
@@ -273,7 +273,6 @@ public:
                 }
                 std::lock_guard lock(mutex_);
                 queue_.push_back(sequence);
-                ++read_;
                 work_.notify_one();
             }
         } catch (...) {
@@ -294,14 +293,10 @@ private:
             reading_ = false;
         }
         work_.notify_all();
-        solved_.notify_all();
         for (std::thread& worker : workers_) {
             worker.join();
         }
         workers_.clear();
-        if (writer_.joinable()) {
-            writer_.join();
-        }
     }
 
     // A thread's work, whose failure (memory that ran out) stops the batch and is thrown
@@ -316,7 +311,6 @@ private:
             }
             stopped_ = true;
             work_.notify_all();
-            solved_.notify_all();
             slotFree_.notify_all();
         }
     }
@@ -335,33 +329,38 @@ private:
                 queue_.pop_front();
             }
             solver.Solve(slots_[sequence % slots_.size()]);
-            std::lock_guard lock(mutex_);
+            std::unique_lock lock(mutex_);
             done_[sequence % slots_.size()] = true;
-            solved_.notify_all();
+            WriteSolvedInOrder(lock);
         }
     }
 
-    void WriteInOrder() {
-        while (true) {
+    // Writes the solved chunks that are next in input order, unless another worker is at it
+    // (it writes this one too when it gets to it). Called and returns with `lock` held.
+    void WriteSolvedInOrder(std::unique_lock<std::mutex>& lock) {
+        if (writing_) {
+            return;
+        }
+        writing_ = true;
+        while (!stopped_ && done_[written_ % slots_.size()]) {
             const std::size_t slot = written_ % slots_.size();
-            {
-                std::unique_lock lock(mutex_);
-                solved_.wait(lock, [&] {
-                    return done_[slot] || (!reading_ && written_ == read_) || stopped_;
-                });
-                if (!done_[slot] || stopped_) {
-                    return;
-                }
-            }
+            lock.unlock();
             Chunk& chunk = slots_[slot];
-            WriteChunk(out_, chunk);
-            std::lock_guard lock(mutex_);
+            try {
+                WriteChunk(out_, chunk);
+            } catch (...) {
+                lock.lock();
+                writing_ = false;
+                throw;
+            }
+            lock.lock();
             status_ = std::max(status_, chunk.status);
             done_[slot] = false;
             ++written_;
             outputFailed_ = out_.Failed();
             slotFree_.notify_one();
         }
+        writing_ = false;
     }
 
     const Header& header_;
@@ -372,18 +371,16 @@ private:
     std::deque<std::size_t> queue_;
     std::mutex mutex_;
     std::condition_variable work_;     // a chunk to solve, or the end of the input
-    std::condition_variable solved_;   // a chunk solved, or the end of the input
     std::condition_variable slotFree_; // a chunk written
     std::size_t inFlight_ = 0;         // chunks read and not yet written, at most
-    std::size_t read_ = 0;
     std::size_t written_ = 0;
     bool reading_ = true;
+    bool writing_ = false; // a worker is writing chunks out
     bool outputFailed_ = false;
     bool stopped_ = false; // a thread failed: everything stops
     std::exception_ptr failure_;
     int status_ = kExitOk;
     std::vector<std::thread> workers_;
-    std::thread writer_;
 };
 
 int RunBatch(LineReader& reader, const Header& header, FdWriter& out, int jobs,

@@ -79,6 +79,9 @@ TEST(JsonValue, SeventeenDigitsOfEveryReal48AsPrintfGivesThem) {
         ASSERT_EQ(core::RoundToReal48(value), value) << "not a Real48";
         ASSERT_EQ(static_cast<core::Extended>(static_cast<double>(value)), value);
         ASSERT_EQ(cli::JsonValue(value), Printf17(value)) << static_cast<double>(value);
+        char stored[cli::kJsonValueRoom]; // the same through the stored figure's own way
+        ASSERT_EQ(std::string(stored, cli::WriteJsonValue(stored, core::Real48(value))),
+                  Printf17(value));
         ++checked;
     };
     check(0);
