@@ -10,7 +10,7 @@ the microseconds a case, min / median / max of RUNS; with BATCH_COMPUTE=PATH (be
 of the same build) first the batch on one thread against the in-process Compute of the same
 cases, in turns, as the ratio of the medians; then, for each JOBS given,
 PARALLEL_CASES mixed loans on that many threads against one, with the speed-up and the peak
-resident memory; then the peak memory of a batch against its length, and of hostile lines of
+resident memory, and the same speed-up with the output written to /dev/null; then the peak memory of a batch against its length, and of hostile lines of
 10 MiB and 100 MiB. JOBS "none" times the program without the --jobs option (a build that
 lacks it) and skips the rest.
 
@@ -41,17 +41,21 @@ def cases_file(find, count, hostile_bytes=0):
     return handle.name
 
 
-def run_once(cli, path, jobs):
-    """Seconds from exec to the last byte read by the pipe's reader, the peak RSS in MiB and
-    the seconds of CPU the program used (which a busy machine changes less)."""
+def run_once(cli, path, jobs, into_pipe=True):
+    """Seconds from exec to the last byte read by the pipe's reader (or written to /dev/null),
+    the peak RSS in MiB and the seconds of CPU the program used (which a busy machine changes
+    less)."""
     args = [cli, "solve", "--batch"] + ([] if jobs in ("none", 0) else ["--jobs", str(jobs)])
     with open(path, "rb") as source:
         start = time.perf_counter()
-        solver = subprocess.Popen(args, stdin=source, stdout=subprocess.PIPE)
-        reader = subprocess.Popen(["cat"], stdin=solver.stdout, stdout=subprocess.DEVNULL)
-        solver.stdout.close()
+        solver = subprocess.Popen(args, stdin=source,
+                                  stdout=subprocess.PIPE if into_pipe else subprocess.DEVNULL)
+        if into_pipe:
+            reader = subprocess.Popen(["cat"], stdin=solver.stdout, stdout=subprocess.DEVNULL)
+            solver.stdout.close()
         _, status, usage = os.wait4(solver.pid, 0)
-        reader.wait()
+        if into_pipe:
+            reader.wait()
         elapsed = time.perf_counter() - start
     solver.returncode = os.waitstatus_to_exitcode(status)
     if solver.returncode not in (0, 1, 2, 65):
@@ -137,6 +141,13 @@ def main():
             print(f"  --jobs {jobs:<3} {figures([r[0] for r in many], 1, 's')}, "
                   f"peak {max(r[1] for r in many):.0f} MiB, {speedup:.1f}x the median of --jobs 1"
                   f" (CPU {figures([r[2] for r in many], 1, 's')})")
+        # The same into /dev/null: what the cases cost without the one pipe that all of the
+        # output has to go through in order.
+        quiet = [[run_once(cli, path, jobs, into_pipe=False)[0] for jobs in (1, jobs_list[-1])]
+                 for _ in range(runs)]
+        alone = [statistics.median(q[i] for q in quiet) for i in (0, 1)]
+        print(f"  into /dev/null: --jobs 1 {alone[0]:.2f} s, --jobs {jobs_list[-1]} "
+              f"{alone[1]:.3f} s, {alone[0] / alone[1]:.1f}x")
     finally:
         os.unlink(path)
     print("peak resident memory of one run, --jobs 1 / every core")
