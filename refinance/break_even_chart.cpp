@@ -38,7 +38,15 @@ bool NothingToRecover(const BreakEven& breakEven) {
     return breakEven.simpleMonth == 0;
 }
 
-const char* const kPaysBackAtOnce = "No cash outlay: the refinance pays back at once.";
+// What a chart with nothing to recover says: a proposed payment no higher pays back at once;
+// a higher one loses from the first month on, outlay or none.
+QString NothingToRecoverText(const BreakEven& breakEven) {
+    if (!breakEven.plain.empty() && breakEven.plain.front() < 0) {
+        return QStringLiteral("No cash outlay to recover, but the proposed payment is higher, so "
+                              "the savings start below zero.");
+    }
+    return QStringLiteral("No cash outlay: the refinance pays back at once.");
+}
 
 // Where the parts of the chart go in an area, in the device's own units.
 struct Frame {
@@ -104,7 +112,7 @@ QString BreakEvenChart::Summary() const {
     }
     if (NothingToRecover(breakEven_)) {
         return QStringLiteral("%1 Savings of %2 months.")
-            .arg(QString::fromLatin1(kPaysBackAtOnce))
+            .arg(NothingToRecoverText(breakEven_))
             .arg(breakEven_.plain.size());
     }
     return QStringLiteral("Cash outlay $%1 against the savings of %2 months. Simple break-even: "
@@ -135,7 +143,7 @@ void BreakEvenChart::Paint(QPainter& painter, const QRectF& area) const {
     painter.setPen(Qt::black);
     if (NothingToRecover(breakEven_)) {
         painter.drawText(frame.summary, Qt::AlignLeft | Qt::AlignVCenter,
-                         QString::fromLatin1(kPaysBackAtOnce));
+                         NothingToRecoverText(breakEven_));
     } else if (clearedBecause_.isEmpty()) {
         painter.drawText(
             frame.summary, Qt::AlignLeft | Qt::AlignVCenter,

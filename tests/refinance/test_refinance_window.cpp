@@ -306,8 +306,9 @@ private slots:
         QVERIFY(!chart->isVisible());
     }
 
-    // With no cash outlay the refinance pays back at once (not "month 0"); a Compute that
-    // stops at a fault leaves no break-even standing, and the open chart says so.
+    // With no cash outlay the refinance pays back at once (not "month 0"), unless the proposed
+    // payment is the higher one; a Compute that stops at a fault leaves no break-even standing, and
+    // the open chart says so.
     void breakEvenWithoutOutlayAndAfterAFault() {
         const QStringList noOutlay = {"9", "7", "80000", "804.62", "80000", "0", "30"};
         for (int box = 1; box <= 7; ++box) {
@@ -320,6 +321,16 @@ private slots:
                  QString("No cash outlay: the refinance pays back at once. Savings of 360 "
                          "months."));
         QVERIFY(!chart->Summary().contains("month 0"));
+        // No outlay, but 970.62 a month against 804.62: nothing is paid back at once.
+        const QStringList dearer = {"9", "8", "80000", "804.62", "80000", "0", "10"};
+        for (int box = 1; box <= 7; ++box) {
+            Type(form_->Box(box), dearer[box - 1]);
+        }
+        form_->Button1->click();
+        QVERIFY2(chart->accessibleDescription().startsWith(
+                     "No cash outlay to recover, but the proposed payment is higher, so the "
+                     "savings start below zero."),
+                 qPrintable(chart->accessibleDescription()));
 
         // 32768 months of the net present value: beyond its 16-bit count.
         const QStringList tooLong = {"0.01", "7", "100000000", "3487.30", "1000", "0", "1", "0"};

@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     form4.Edit13->setText(QStringLiteral("7"));
     form4.Button1Click();
     Save(form4.Chart(), dir, QStringLiteral("break-even-late"));
-    // No cash outlay: paid back at once.
+    // No cash outlay, but the same dearer payment: the savings start below zero.
     form4.Box(6)->setText(QStringLiteral("0"));
     form4.Button1Click();
     Save(form4.Chart(), dir, QStringLiteral("break-even-no-outlay"));
