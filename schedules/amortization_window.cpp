@@ -54,7 +54,8 @@ TForm2::TForm2(const core::Loan& loan, ScheduleGlobals& schedule, toolkit::Print
     List().Menu()->insertAction(SaveReportAction, extraPayments);
     insertAction(SaveReportAction, extraPayments);
     toolkit::SetCommandShortcut(this, extraPayments, toolkit::kExtraPaymentsKey);
-    List().AddChartAction(extra, [this] { ShowExtraPayments(); });
+    List().AddChartAction(
+        extra, [this] { ShowExtraPayments(); }, toolkit::kExtraPaymentsKey);
 
     auto* loanCosts = new QAction(QStringLiteral("Loan Costs..."), List().Menu());
     loanCosts->setObjectName(QStringLiteral("LoanCosts"));

@@ -5,6 +5,7 @@
 
 #include "core/number_to_text.h"
 #include "toolkit/chart_painting.h"
+#include "toolkit/context_menu.h"
 #include "toolkit/guarded.h"
 #include "toolkit/print_report.h"
 #include "toolkit/save_report_pdf.h"
@@ -114,8 +115,14 @@ void BalanceChart::SetComparison(const QString& balanceName, const QString& comp
     update();
 }
 
-void BalanceChart::AddMenuAction(const QString& text, const std::function<void()>& action) {
-    menuActions_.emplace_back(text, action);
+void BalanceChart::AddMenuAction(const QString& text, const std::function<void()>& action,
+                                 std::optional<QKeyCombination> key) {
+    auto* command = new QAction(text, this);
+    connect(command, &QAction::triggered, this, action);
+    if (key) {
+        toolkit::SetCommandShortcut(this, command, *key);
+    }
+    menuActions_.push_back(command);
 }
 
 void BalanceChart::SetTable(const QString& title, const QString& numberHeading,
@@ -392,8 +399,8 @@ void BalanceChart::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addAction(QStringLiteral("Print..."), this, [this] { PrintChart(); });
     menu.addAction(SaveAction);
-    for (const auto& [text, action] : menuActions_) {
-        menu.addAction(text, this, action);
+    for (QAction* command : menuActions_) {
+        menu.addAction(command);
     }
     menu.exec(event->globalPos());
 }

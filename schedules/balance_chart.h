@@ -8,9 +8,12 @@
 #include "toolkit/page_job.h"
 #include "toolkit/print_dialog.h"
 
+#include <QAction>
+#include <QKeyCombination>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -43,8 +46,10 @@ public:
     void SetComparison(const QString& balanceName, const QString& comparisonName,
                        const std::vector<ScheduleRow>& rows);
     const BalanceSeries& Comparison() const { return comparison_; }
-    // Adds `text`, running `action`, to the chart's context menu after "Print...".
-    void AddMenuAction(const QString& text, const std::function<void()>& action);
+    // Adds `text`, running `action`, to the chart's context menu after "Print..."; with a
+    // `key`, also the chart window's shortcut for it, shown in the menu.
+    void AddMenuAction(const QString& text, const std::function<void()>& action,
+                       std::optional<QKeyCombination> key = std::nullopt);
 
     // What the chart shows, in words, for a screen reader: the loan, the row that pays it off
     // and the total interest. It is the window's accessible description; its accessible name
@@ -85,7 +90,7 @@ private:
     QString balanceName_ = QStringLiteral("Ending balance");
     QString comparisonName_;
     QString clearedBecause_;
-    std::vector<std::pair<QString, std::function<void()>>> menuActions_;
+    std::vector<QAction*> menuActions_;
     int hovered_ = -1;
     toolkit::TPrintDialog printDialog_;
     toolkit::Printer& printer_;

@@ -130,18 +130,19 @@ void ScheduleList::ExportCsv() {
     });
 }
 
-void ScheduleList::AddChartAction(const QString& text, const std::function<void()>& action) {
-    chartActions_.emplace_back(text, action);
+void ScheduleList::AddChartAction(const QString& text, const std::function<void()>& action,
+                                  std::optional<QKeyCombination> key) {
+    chartActions_.push_back({text, action, key});
     if (chart_) {
-        chart_->AddMenuAction(text, action);
+        chart_->AddMenuAction(text, action, key);
     }
 }
 
 void ScheduleList::ShowChart() {
     if (!chart_) {
         chart_ = new BalanceChart(printer_, &window_);
-        for (const auto& [text, action] : chartActions_) {
-            chart_->AddMenuAction(text, action);
+        for (const ChartAction& command : chartActions_) {
+            chart_->AddMenuAction(command.text, command.action, command.key);
         }
     }
     DrawChart();

@@ -9,9 +9,11 @@
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 
+#include <QKeyCombination>
 #include <QMenu>
 #include <QObject>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,8 +67,10 @@ public:
     BalanceChart* Chart() const { return chart_; }
     // Draws the open chart again.
     void RefreshChart();
-    // Adds `text` to the chart window's context menu, running `action`.
-    void AddChartAction(const QString& text, const std::function<void()>& action);
+    // Adds `text` to the chart window's context menu, running `action`; with a `key`, the
+    // chart window's shortcut for it too.
+    void AddChartAction(const QString& text, const std::function<void()>& action,
+                        std::optional<QKeyCombination> key = std::nullopt);
 
     // What Export CSV writes, when it is more than the rows in the style of the file type.
     void SetCsv(std::function<std::string(CsvStyle)> csv) { csv_ = std::move(csv); }
@@ -92,7 +96,12 @@ private:
     // Why the chart has no schedule to draw (a fault stopped the build, or the window dropped
     // its figures); empty when it has.
     QString stoppedAt_;
-    std::vector<std::pair<QString, std::function<void()>>> chartActions_;
+    struct ChartAction {
+        QString text;
+        std::function<void()> action;
+        std::optional<QKeyCombination> key;
+    };
+    std::vector<ChartAction> chartActions_;
 };
 
 } // namespace schedules

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 using schedules::TExtraPayments;
 using schedules::TForm2;
@@ -117,6 +118,19 @@ private slots:
                  (QStringList{"Print...", "Save Report as PDF...", "Extra Payments..."}));
         QCOMPARE(form2_->ExtraPayments(), extra);
         QVERIFY(extra->isVisible());
+        // Ctrl+E, shown in that menu, opens it from the chart window too.
+        const QList<QAction*> chartActions = chart->actions();
+        const auto withShortcut =
+            std::find_if(chartActions.begin(), chartActions.end(), [](const QAction* action) {
+                return action->text() == QLatin1String("Extra Payments...");
+            });
+        QVERIFY(withShortcut != chartActions.end());
+        QCOMPARE((*withShortcut)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+        extra->hide();
+        chart->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(chart));
+        QTest::keyClick(chart, Qt::Key_E, Qt::ControlModifier);
+        QTRY_VERIFY(extra->isVisible());
     }
 
     void everyControlHasItsNameASpokenNameAndATabStopInOrder() {
