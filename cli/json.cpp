@@ -179,7 +179,8 @@ bool AppendSeventeenDigits(char*& end, double value) {
     }
     // The 17 digits: the first, then two words of eight; trailing zeros dropped, counted from
     // the highest byte of the last word that is not all zeros.
-    char text[17];
+    char text[17 + 15]; // and zeros after them, for the fixed-size copies below
+    std::memset(text + 17, '0', 15);
     const std::uint64_t rest = digits % kSixteenDigits;
     const std::uint64_t first = EightDigitValues(static_cast<std::uint32_t>(rest / 100000000));
     const std::uint64_t second = EightDigitValues(static_cast<std::uint32_t>(rest % 100000000));
@@ -189,8 +190,8 @@ bool AppendSeventeenDigits(char*& end, double value) {
     const int count = second != 0  ? 17 - std::countl_zero(second) / 8
                       : first != 0 ? 9 - std::countl_zero(first) / 8
                                    : 1;
-    // The room for the value (kJsonValueRoom) takes the whole 17 or 16 digits copied at once
-    // and then cut to what is kept; the digits after the kept ones are all zeros.
+    // The room for the value (kJsonValueRoom) takes 17 or 16 characters of `text` copied at
+    // once and then cut to what is kept; the digits after the kept ones are all zeros.
     char* out = end;
     if (value < 0) {
         *out++ = '-';
