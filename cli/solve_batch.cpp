@@ -130,20 +130,20 @@ public:
                 Reject(chunk, lineNumber, *error);
                 continue;
             }
-            const auto field = [&](std::size_t column) -> const std::string& {
-                const int at = header_.where[column];
-                return at >= 0 && static_cast<std::size_t>(at) < count
-                           ? fields_[static_cast<std::size_t>(at)]
-                           : empty_;
-            };
-            const std::string& find = field(0);
+            const std::string* const findField = Field(0, count);
+            const std::string& find = findField != nullptr ? *findField : empty_;
             const auto unknown = UnknownNamed(find);
             if (!unknown) {
                 Reject(chunk, lineNumber, "find must be payment, amount, rate or life");
                 continue;
             }
+            // The boxes take the fields' strings, which the next record's split clears.
             for (std::size_t box = 0; box < 4; ++box) {
-                run_.boxes[box] = field(box + 1);
+                if (std::string* const typed = Field(box + 1, count)) {
+                    run_.boxes[box].swap(*typed);
+                } else {
+                    run_.boxes[box].clear();
+                }
             }
             run_.boxes[4].clear();
             RunSolveCase(*unknown, run_);
@@ -158,6 +158,15 @@ public:
     }
 
 private:
+    // The field of a named column in the record just split into `count` fields, or nullptr
+    // for a column the header lacks or the record leaves out.
+    std::string* Field(std::size_t column, std::size_t count) {
+        const int at = header_.where[column];
+        return at >= 0 && static_cast<std::size_t>(at) < count
+                   ? &fields_[static_cast<std::size_t>(at)]
+                   : nullptr;
+    }
+
     schedules::CsvStyle CsvStyle() const {
         return output_ == BatchOutput::CsvDecimalComma ? schedules::kCsvDecimalComma
                                                        : schedules::kCsvPoint;
