@@ -233,9 +233,9 @@ int RunSequential(LineReader& in, const Header& header, FdWriter& out, BatchOutp
 // The cases on worker threads: this thread reads chunks into a ring of slots, the workers
 // solve them in any order, and they are written out in input order by the worker that solved
 // the next one to go out (and goes on with those after it that are solved too), so that most
-// output leaves from the processor that wrote it, and no thread waits only to write. The ring holds
-// four chunks a worker, which bounds the memory whatever the length of the input. The threads
-// are those the system lets the process start: Start() says how many.
+// output leaves from the processor that wrote it, and no thread waits only to write. The ring
+// holds four chunks a worker, which bounds the memory whatever the length of the input. The
+// threads are those the system lets the process start: Start() says how many.
 class ParallelBatch {
 public:
     ParallelBatch(const Header& header, FdWriter& out, int jobs, BatchOutput output)
