@@ -151,6 +151,12 @@ class FollowingWindows(unittest.TestCase):
         self.table_menu(3)  # Show Chart...
         chart = self.app.wait_active(CHART)
         self.assert_on_screen_centred(CHART, chart)
+        # Ctrl+E from the chart opens Extra Payments, whose Exit gives the keyboard back to it.
+        key("ctrl+e")
+        self.app.wait_active(EXTRA)
+        key("alt+e")
+        self.app.wait_gone(EXTRA)
+        self.app.wait_active(CHART)
         key("Escape")
         self.app.wait_gone(CHART)
         self.app.wait_active(TABLE)
