@@ -5,6 +5,7 @@
 
 #include "core/number_to_text.h"
 #include "toolkit/chart_painting.h"
+#include "toolkit/context_menu.h"
 #include "toolkit/guarded.h"
 #include "toolkit/print_report.h"
 #include "toolkit/save_report_pdf.h"
@@ -81,11 +82,9 @@ BreakEvenChart::BreakEvenChart(toolkit::Printer& printer, QWidget* parent)
     setMinimumSize(360, 280);
     resize(720, 480);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    auto* print = new QShortcut(QKeySequence::Print, this);
-    connect(print, &QShortcut::activated, this, [this] { PrintChart(); });
     PrintAction = new QAction(QStringLiteral("Print..."), this);
     connect(PrintAction, &QAction::triggered, this, [this] { PrintChart(); });
-    addAction(PrintAction);
+    toolkit::SetCommandShortcut(this, PrintAction, toolkit::kPrintKey);
     SaveAction = toolkit::AddSaveReportAction(this, this, [this] { SaveChartPdf(); });
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);

@@ -40,8 +40,8 @@ public:
     // "Save Report as PDF...": the page Print prints, to a PDF file.
     void SaveChartPdf();
     // The chart's context menu.
-    QAction* PrintAction;
-    QAction* SaveAction; // Ctrl+Shift+S
+    QAction* PrintAction; // Ctrl+P
+    QAction* SaveAction;  // Ctrl+Shift+S
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -93,8 +93,9 @@ BalanceChart::BalanceChart(toolkit::Printer& printer, QWidget* parent)
     setMinimumSize(360, 280);
     resize(720, 520);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    auto* print = new QShortcut(QKeySequence::Print, this);
-    connect(print, &QShortcut::activated, this, [this] { PrintChart(); });
+    PrintAction = new QAction(QStringLiteral("Print..."), this);
+    connect(PrintAction, &QAction::triggered, this, [this] { PrintChart(); });
+    toolkit::SetCommandShortcut(this, PrintAction, toolkit::kPrintKey);
     SaveAction = toolkit::AddSaveReportAction(this, this, [this] { SaveChartPdf(); });
     setContextMenuPolicy(Qt::DefaultContextMenu); // the chart's own menu holds the action
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -397,7 +398,7 @@ void BalanceChart::leaveEvent(QEvent*) {
 
 void BalanceChart::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("Print..."), this, [this] { PrintChart(); });
+    menu.addAction(PrintAction);
     menu.addAction(SaveAction);
     for (QAction* command : menuActions_) {
         menu.addAction(command);

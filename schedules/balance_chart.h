@@ -69,7 +69,8 @@ public:
     void PrintChart();
     // "Save Report as PDF...": the page Print prints, to a PDF file.
     void SaveChartPdf();
-    QAction* SaveAction; // in the context menu, Ctrl+Shift+S
+    QAction* PrintAction; // in the context menu, Ctrl+P
+    QAction* SaveAction;  // in the context menu, Ctrl+Shift+S
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -17,6 +17,8 @@ namespace toolkit {
 inline constexpr QKeyCombination kBreakEvenKey = Qt::CTRL | Qt::Key_B;
 inline constexpr QKeyCombination kExtraPaymentsKey = Qt::CTRL | Qt::Key_E;
 inline constexpr QKeyCombination kLoanCostsKey = Qt::CTRL | Qt::Key_L;
+// Print... of the windows without a Print button: the charts.
+inline constexpr QKeyCombination kPrintKey = Qt::CTRL | Qt::Key_P;
 
 // From now on Shift+F10 opens the context menu of the control that has the keyboard, as the
 // Menu key does, in every window of the program; a control without a menu of its own passes

@@ -25,6 +25,8 @@ REFINANCE_MENU = [("Break-Even...", False, "Ctrl+B"),
 TABLE_MENU = [("Copy Table", True, ""), ("Export CSV...", True, ""), ("Show Chart...", True, ""),
               ("Extra Payments...", True, "Ctrl+E"), ("Loan Costs...", True, "Ctrl+L"),
               ("Save Report as PDF...", True, "Ctrl+Shift+S")]
+CHART_MENU = [("Print...", True, "Ctrl+P"), ("Save Report as PDF...", True, "Ctrl+Shift+S"),
+              ("Extra Payments...", True, "Ctrl+E")]
 
 
 class MenuWatcher:
@@ -114,6 +116,16 @@ class ContextMenus(unittest.TestCase):
         desktop.wait_until(lambda: table.childCount == 360, "the table")
         self.assertMenu(self.read_menu("the table's Shift+F10", "shift+F10"), TABLE_MENU,
                         "table, Shift+F10")
+        # The table's chart, opened from that menu: its own menu with the same shortcut.
+        known = len(self.watcher.menus)
+        key("shift+F10")
+        desktop.wait_until(lambda: len(self.watcher.menus) > known, "the table's menu")
+        key("Down", "Down", "Down", "Return")  # Show Chart...
+        self.app.wait_active("Balance Chart - Amortization Table")
+        self.assertMenu(self.read_menu("the chart's Shift+F10", "shift+F10"), CHART_MENU,
+                        "balance chart, Shift+F10")
+        key("Escape")
+        self.app.wait_active(FORM2)
 
         # A box's menu: its own entries, then the window's command.
         click(form1, 500, 10)

@@ -468,6 +468,7 @@ private slots:
                  qPrintable(chart->accessibleDescription()));
     }
 
+    // Ctrl+P, shown beside the chart menu's Print..., prints through the print dialog.
     void chartPrintsThroughThePrintDialog() {
         QTemporaryDir folder;
         test_support::PrintDialogScript printDialogs;
@@ -476,7 +477,11 @@ private slots:
         form6_->Show();
         QVERIFY(Activate(form6_.get()));
         form6_->List().ShowChart();
-        form6_->List().Chart()->PrintChart();
+        schedules::BalanceChart* chart = form6_->List().Chart();
+        QCOMPARE(chart->PrintAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        chart->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), chart);
+        QTest::keyClick(chart, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(printDialogs.Unexpected(), 0);
         QFile pdf(folder.filePath("chart.pdf"));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
