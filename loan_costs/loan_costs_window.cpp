@@ -104,7 +104,7 @@ struct FigureColumn {
     int labelWidth;
     int boxWidth;
 };
-constexpr FigureColumn kFigureColumns[] = {{592, 126, 108}, {834, 150, 90}};
+constexpr FigureColumn kFigureColumns[] = {{592, 132, 98}, {828, 156, 90}};
 constexpr int kClientWidth = 1082;
 constexpr int kClientHeight = 576;
 // The lender's schedule under the boxes and figures.
