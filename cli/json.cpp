@@ -122,16 +122,12 @@ constexpr std::uint64_t EightDigitValues(std::uint32_t n) {
 }
 static_assert(EightDigitValues(12345678) == 0x0807060504030201u);
 
-// Writes the digits of EightDigitValues as characters, the first at `out`.
+// Writes the digits of EightDigitValues as characters, the first at `out`: the lowest byte
+// first in memory, as on every processor with the x87 format the program needs.
+static_assert(std::endian::native == std::endian::little);
 void StoreEightDigits(char* out, std::uint64_t values) {
     const std::uint64_t characters = values + 0x3030303030303030u; // each value plus '0'
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(out, &characters, 8); // the lowest byte first
-    } else {
-        for (int i = 0; i < 8; ++i) {
-            out[i] = static_cast<char>(characters >> (8 * i));
-        }
-    }
+    std::memcpy(out, &characters, 8);
 }
 
 // Writes the 17 significant digits of a double as "%.17g" does, without a general conversion:

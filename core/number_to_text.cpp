@@ -36,11 +36,9 @@ Extended PowerOfTen(int n) {
 // exponent), read from the bits of the extended format without a logarithm. Subnormals, whose
 // exponent field is zero, take frexp.
 int DecimalExponentEstimate(Extended magnitude) {
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&magnitude) + 8,
-                sizeof signAndExponent);
-    std::int64_t binary = (signAndExponent & 0x7FFF) - 16383;
-    if ((signAndExponent & 0x7FFF) == 0) {
+    const ExtendedFields fields = FieldsOf(magnitude);
+    std::int64_t binary = fields.exponent;
+    if (fields.biased == 0) {
         int exponent = 0;
         std::frexp(magnitude, &exponent);
         binary = exponent - 1;
@@ -55,13 +53,8 @@ int DecimalExponentEstimate(Extended magnitude) {
 // significand without the bits below the point, read from the format itself (a cast would
 // change the x87's rounding mode and back, llrint is a call into the maths library).
 std::uint64_t WholeNumber(Extended whole) {
-    std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, &whole, sizeof significand);
-    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&whole) + 8,
-                sizeof signAndExponent);
-    const int exponent = (signAndExponent & 0x7FFF) - 16383; // 0 to 62
-    return significand >> (63 - exponent);
+    const ExtendedFields fields = FieldsOf(whole); // an exponent from 0 to 62
+    return fields.significand >> (63 - fields.exponent);
 }
 
 // The magnitude as an 18-digit whole number `digits` and the decimal exponent of its first

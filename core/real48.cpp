@@ -8,7 +8,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace core {
 
@@ -23,18 +22,13 @@ Extended RoundToReal48(Extended value) {
         throw Fault(FaultKind::Overflow);
     }
     const bool negative = value < 0;
-    // The extended format's fields: a 64-bit significand whose first bit is the integer bit
-    // (set for every normal value) and a biased 15-bit exponent, m * 2^(e - 63). A zero
-    // exponent field holds magnitudes below 2^-16382, long flushed.
-    std::uint64_t bits = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&value) + 8,
-                sizeof signAndExponent);
-    if ((signAndExponent & 0x7FFF) == 0) {
+    // A zero exponent field holds magnitudes below 2^-16382, long flushed.
+    const ExtendedFields fields = FieldsOf(value);
+    if (fields.biased == 0) {
         return 0;
     }
-    int e = (signAndExponent & 0x7FFF) - 16383;
+    const std::uint64_t bits = fields.significand;
+    int e = fields.exponent;
     if (e <= -129) {
         return 0;
     }
